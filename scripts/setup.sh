@@ -1,0 +1,38 @@
+# Shared set-up for scripts/play and scripts/test: installs the Debian packages
+# that are missing (and only then runs apt-get) and builds the program.
+# Sourced, not run: it uses the caller's shell options.
+
+MEMORIE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+MEMORIE_BUILD=${MEMORIE_BUILD:-$MEMORIE_ROOT/build}
+
+# Build tools, Qt, the look-alike fonts for the design's Windows faces, and a
+# virtual X display for the screenshot and real-display checks.
+MEMORIE_PACKAGES=(
+  g++ cmake ninja-build qt6-base-dev
+  fonts-dejavu-core fonts-liberation2 fonts-urw-base35
+  xvfb xauth openbox x11-utils
+)
+
+memorie_missing_packages() {
+  local p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q '^install ok installed$' || echo "$p"
+  done
+}
+
+memorie_install() {
+  local missing
+  missing=$(memorie_missing_packages "${MEMORIE_PACKAGES[@]}" "$@")
+  [ -z "$missing" ] && return 0
+  echo "memorie: installing $(echo $missing | tr '\n' ' ')"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  # shellcheck disable=SC2086
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
+}
+
+memorie_build() {
+  cmake -S "$MEMORIE_ROOT" -B "$MEMORIE_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build "$MEMORIE_BUILD" --parallel "$(nproc)"
+}
