@@ -1,0 +1,73 @@
+#include "platform/button.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+namespace platform {
+
+Button::Button(QWidget* parent, const QString& name, int index)
+    : QPushButton(parent), Control(name, index)
+{
+    bindWidget(this, true);
+    connect(this, &QPushButton::clicked, this, [this] { Click(); });
+}
+
+void Button::setFaceColour(const QColor& colour)
+{
+    face_ = colour;
+    QPalette p = palette();
+    p.setColor(QPalette::Button, colour);
+    setPalette(p);
+    update();
+}
+
+void Button::paintEvent(QPaintEvent* event)
+{
+    if (!graphical_) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    option.icon = QIcon();
+    // The bevel first, then the face colour inside it.
+    style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
+    const QRect inner = rect().adjusted(2, 2, -2, -2);
+    painter.fillRect(inner, face_ ? *face_ : palette().color(QPalette::Button));
+    painter.setClipRect(inner);
+
+    const QPoint shift = isDown() ? QPoint(1, 1) : QPoint(0, 0);
+    const int captionHeight = text().isEmpty() ? 0 : QFontMetrics(font()).height();
+    // The caption sits along the bottom edge; the picture is centred in the
+    // space above it, unscaled, and anything that does not fit is cut off.
+    const QRect captionRect(inner.left(), inner.bottom() - captionHeight, inner.width(),
+                            captionHeight);
+    const QRect pictureArea(inner.left(), inner.top(), inner.width(),
+                            inner.height() - captionHeight);
+    if (picture_ && !picture_->isNull()) {
+        painter.save();
+        painter.setClipRect(pictureArea);
+        const QPoint topLeft(pictureArea.center().x() + 1 - picture_->width() / 2,
+                             pictureArea.center().y() + 1 - picture_->height() / 2);
+        painter.drawPixmap(topLeft + shift, *picture_);
+        painter.restore();
+    }
+    if (!text().isEmpty()) {
+        QPalette colours = palette();
+        colours.setColor(QPalette::ButtonText, palette().color(QPalette::ButtonText));
+        style()->drawItemText(&painter, (picture_ ? captionRect : inner).translated(shift),
+                              Qt::AlignCenter | Qt::TextShowMnemonic, colours, isEnabled(),
+                              text(), QPalette::ButtonText);
+    }
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(4, 4, -4, -4);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+}  // namespace platform

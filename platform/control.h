@@ -1,0 +1,97 @@
+#pragma once
+// What every control of a window has: a name (and an index inside a control
+// array), a Tag text, a position and size in twips kept exactly as written,
+// numeric properties reachable by name, an optional font and a click.
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <string_view>
+
+class QWidget;
+
+namespace platform {
+
+struct TwipsRect {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+};
+
+// Kinds that the form scaling treats specially. No window of the game has
+// one, but the test is made on every control.
+enum class ControlKind { Other, Line, PictureBox, Toolbar };
+
+class Control {
+public:
+    Control(QString name, int index);
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const QString& Name() const { return name_; }
+    int Index() const { return index_; }  // -1 when not in a control array
+    QString Tag;
+
+    virtual ControlKind Kind() const { return ControlKind::Other; }
+
+    double Left() const { return rect_.left; }
+    double Top() const { return rect_.top; }
+    double Width() const { return rect_.width; }
+    double Height() const { return rect_.height; }
+    void setLeft(double twips);
+    void setTop(double twips);
+    void setWidth(double twips);
+    void setHeight(double twips);
+    void Move(double left, double top, double width, double height);
+
+    bool Visible() const { return visible_; }
+    void setVisible(bool visible);
+
+    // Numeric properties by name ("Left", "Top", "Width", "Height" on every
+    // control with a window; more on some kinds). Reading a property the
+    // control lacks gives nothing; writing one returns false.
+    virtual std::optional<double> Number(std::string_view property) const;
+    virtual bool setNumber(std::string_view property, double value);
+
+    // Font.Size in points and Font.Name as designed; controls without a font
+    // answer nothing and refuse writes.
+    std::optional<double> FontSize() const;
+    bool setFontSize(double points);
+    std::optional<QString> FontName() const;
+    bool setFontName(const QString& designFace);
+    void setFont(const QString& designFace, double points, bool bold);
+
+    void setClickHandler(std::function<void()> handler) { click_ = std::move(handler); }
+    void Click();  // raises the click event as if the user clicked
+
+    // The control's own window; nullptr for controls without one (timer, menu).
+    QWidget* Widget() const { return widget_; }
+
+    // Gives the control a new parent window (the user32 SetParent of old);
+    // the twips geometry is then measured in the new parent.
+    void setParentWidget(QWidget* parent);
+
+protected:
+    // Subclasses with a window call this from their constructor.
+    void bindWidget(QWidget* widget, bool hasFont);
+    // Places the window at the pixels of the twips geometry.
+    virtual void applyGeometry();
+    // Called after the font changed (auto-size labels resize themselves).
+    virtual void fontChanged() {}
+    void setSizeTwips(double width, double height);
+
+private:
+    QString name_;
+    int index_;
+    TwipsRect rect_;
+    bool visible_ = true;
+    QWidget* widget_ = nullptr;
+    bool hasFont_ = false;
+    QString fontName_;
+    std::function<void()> click_;
+};
+
+}  // namespace platform

@@ -1,0 +1,16 @@
+#pragma once
+// The windows were designed with Windows faces that Linux lacks. Each design
+// face maps to an installed look-alike with the same point size and weight.
+
+#include <QFont>
+#include <QString>
+
+namespace platform {
+
+// The installed family that stands in for a design face name.
+QString InstalledFamily(const QString& designFace);
+
+// A font for a design face, size in points (fractions kept) and weight.
+QFont DesignFont(const QString& designFace, double points, bool bold);
+
+}  // namespace platform

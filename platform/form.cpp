@@ -1,0 +1,317 @@
+#include "platform/form.h"
+
+#include "platform/button.h"
+#include "platform/fonts.h"
+#include "platform/forms.h"
+#include "platform/frame.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/menu.h"
+#include "platform/pictures.h"
+#include "platform/progressbar.h"
+#include "platform/screen.h"
+#include "platform/statusbar.h"
+#include "platform/timer.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+Qt::Alignment alignment(Align align)
+{
+    switch (align) {
+    case Align::Centre:
+        return Qt::AlignHCenter | Qt::AlignTop;
+    case Align::Right:
+        return Qt::AlignRight | Qt::AlignTop;
+    case Align::Left:
+        break;
+    }
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+// Buttons, frames and the common controls lie above labels, pictures and
+// shapes of the same container.
+bool windowed(const ControlDef& def)
+{
+    return def.type == ControlType::Button || def.type == ControlType::Frame ||
+           def.type == ControlType::StatusBar || def.type == ControlType::ProgressBar;
+}
+
+}  // namespace
+
+Form::Form(const FormDef& definition)
+    : name_(QString::fromLatin1(definition.name)),
+      kind_(definition.kind),
+      border_(definition.border),
+      rect_(definition.rect)
+{
+    setObjectName(name_);
+    Tag = QString::fromUtf8(definition.tag);
+    build(definition);
+}
+
+Form::~Form() = default;
+
+void Form::build(const FormDef& def)
+{
+    setWindowTitle(QString::fromUtf8(def.caption));
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, def.back);
+    setPalette(colours);
+    if (def.font.face)
+        setFont(DesignFont(QString::fromLatin1(def.font.face), def.font.size, def.font.bold));
+    if (def.icon)
+        setWindowIcon(QIcon(*LoadPicture(QString::fromLatin1(def.icon))));
+
+    if (kind_ == FormKind::TopLevel) {
+        Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (def.controlBox)
+            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (def.minButton)
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (def.maxButton)
+            flags |= Qt::WindowMaximizeButtonHint;
+        setWindowFlags(flags);
+    }
+    if (kind_ == FormKind::MdiFrame) {
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        layout->setMenuBar(new QMenuBar(this));
+        mdiArea_ = new QMdiArea(this);
+        mdiArea_->setBackground(def.back);
+        mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        layout->addWidget(mdiArea_);
+    }
+
+    for (const ControlDef& control : def.controls)
+        controls_.push_back(create(control));
+
+    // Stacking: within a container the earlier-listed control lies on top,
+    // and windowed controls lie above the rest.
+    for (bool raiseWindowed : {false, true})
+        for (size_t i = def.controls.size(); i-- > 0;)
+            if (windowed(def.controls[i]) == raiseWindowed && controls_[i]->Widget())
+                controls_[i]->Widget()->raise();
+
+    // Keyboard order follows the tab indexes.
+    std::vector<std::pair<int, QWidget*>> focusable;
+    for (size_t i = 0; i < def.controls.size(); ++i)
+        if (def.controls[i].type == ControlType::Button)
+            focusable.emplace_back(def.controls[i].tab, controls_[i]->Widget());
+    std::stable_sort(focusable.begin(), focusable.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 1; i < focusable.size(); ++i)
+        setTabOrder(focusable[i - 1].second, focusable[i].second);
+
+    applyGeometry();
+}
+
+Control* Form::create(const ControlDef& def)
+{
+    const QString name = QString::fromLatin1(def.name);
+    QWidget* parent = this;
+    if (def.container && def.type != ControlType::Menu) {
+        Control& container = *FindControl(QString::fromLatin1(def.container), def.containerIndex);
+        parent = container.Widget();
+    }
+
+    Control* control = nullptr;
+    switch (def.type) {
+    case ControlType::Label: {
+        auto* label = new Label(parent, name, def.index);
+        label->setColours(def.back, def.fore);
+        label->setAlignment(alignment(def.align));
+        label->setWordWrap(!def.autoSize);
+        label->setBorder(def.border);
+        control = label;
+        break;
+    }
+    case ControlType::Button: {
+        auto* button = new Button(parent, name, def.index);
+        button->setGraphical(def.graphical);
+        if (def.back)
+            button->setFaceColour(*def.back);
+        if (def.picture)
+            button->setPicture(LoadPicture(QString::fromLatin1(def.picture)));
+        button->setCaption(QString::fromUtf8(def.caption));
+        button->setEnabled(def.enabled);
+        control = button;
+        break;
+    }
+    case ControlType::Image: {
+        auto* image = new Image(parent, name, def.index);
+        image->setStretch(def.stretch);
+        control = image;
+        break;
+    }
+    case ControlType::Frame: {
+        auto* frame = new Frame(parent, name, def.index);
+        if (def.back)
+            frame->setBackColour(*def.back);
+        control = frame;
+        break;
+    }
+    case ControlType::Shape: {
+        auto* shape = new Shape(parent, name, def.index);
+        if (def.back)
+            shape->setFillColour(*def.back);
+        control = shape;
+        break;
+    }
+    case ControlType::Timer: {
+        auto* timer = new Timer(this, name, def.index);
+        timer->setInterval(def.interval);
+        timer->setEnabled(def.enabled);
+        control = timer;
+        break;
+    }
+    case ControlType::StatusBar: {
+        auto* bar = new StatusBar(parent, name, def.index);
+        std::vector<Panel> panels;
+        for (const PanelDef& p : def.panels)
+            panels.push_back({p.style, p.width, QString::fromUtf8(p.text), QString()});
+        bar->setPanels(std::move(panels));
+        control = bar;
+        break;
+    }
+    case ControlType::ProgressBar: {
+        auto* bar = new ProgressBar(parent, name, def.index);
+        bar->setMinimum(int(def.min));
+        bar->setMaximum(int(def.max));
+        control = bar;
+        break;
+    }
+    case ControlType::Menu: {
+        auto* menu = new Menu(this, name, QString::fromUtf8(def.caption), def.index);
+        auto* bar = layout() ? qobject_cast<QMenuBar*>(layout()->menuBar()) : nullptr;
+        if (!def.container && bar)
+            menus_.insert(name, bar->addMenu(QString::fromUtf8(def.caption)));
+        else if (def.container && menus_.contains(QString::fromLatin1(def.container)))
+            menus_[QString::fromLatin1(def.container)]->addAction(menu->Action());
+        control = menu;
+        break;
+    }
+    }
+
+    control->Tag = QString::fromUtf8(def.tag);
+    if (def.font.face)
+        control->setFont(QString::fromLatin1(def.font.face), def.font.size, def.font.bold);
+    if (QWidget* widget = control->Widget()) {
+        if (def.tooltip)
+            widget->setToolTip(QString::fromUtf8(def.tooltip));
+        if (def.type != ControlType::Button)
+            widget->setFocusPolicy(Qt::NoFocus);
+    }
+    control->Move(def.rect.left, def.rect.top, def.rect.width, def.rect.height);
+    if (def.type == ControlType::Label) {
+        auto* label = static_cast<Label*>(control);
+        label->setCaption(QString::fromUtf8(def.caption));
+        label->setAutoSize(def.autoSize);
+    }
+    if (def.type == ControlType::Image && def.picture)
+        static_cast<Image*>(control)->setPicture(LoadPicture(QString::fromLatin1(def.picture)));
+    control->setVisible(def.visible);
+    if (def.dockBottom && control->Widget())
+        control->Widget()->setProperty("memorieDockBottom", true);
+    return control;
+}
+
+Control* Form::ControlAt(int position) const
+{
+    if (position < 0 || position >= ControlCount())
+        return nullptr;
+    return controls_[size_t(position)];
+}
+
+Control* Form::FindControl(const QString& name, int index) const
+{
+    for (Control* control : controls_)
+        if (control->Index() == index && control->Name() == name)
+            return control;
+    return nullptr;
+}
+
+double Form::TextWidth(const QString& text) const
+{
+    return TwipsX(QFontMetricsF(font()).horizontalAdvance(text));
+}
+
+QWidget* Form::Outer()
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        return sub;
+    return this;
+}
+
+void Form::setLeft(double twips) { rect_.left = twips; applyGeometry(); }
+void Form::setTop(double twips) { rect_.top = twips; applyGeometry(); }
+void Form::setWidth(double twips) { rect_.width = std::max(0.0, twips); applyGeometry(); }
+void Form::setHeight(double twips) { rect_.height = std::max(0.0, twips); applyGeometry(); }
+
+void Form::Move(double left, double top)
+{
+    rect_.left = left;
+    rect_.top = top;
+    applyGeometry();
+}
+
+void Form::applyGeometry()
+{
+    if (kind_ == FormKind::MdiFrame && (windowState() & Qt::WindowMaximized))
+        return;
+    const int width = PixelsX(rect_.width);
+    const int height = PixelsY(rect_.height);
+    const QPoint position(PixelsX(rect_.left), PixelsY(rect_.top));
+    if (border_ == Border::Sizable || kind_ == FormKind::MdiFrame)
+        resize(width, height);
+    else
+        setFixedSize(width, height);
+    QWidget* outer = Outer();
+    if (outer != this)
+        outer->setGeometry(QRect(position, QSize(width, height)));
+    else
+        move(position);
+    dockStatusBars();
+}
+
+void Form::dockStatusBars()
+{
+    for (Control* control : controls_) {
+        QWidget* widget = control->Widget();
+        if (widget && widget->property("memorieDockBottom").toBool() && widget->parentWidget() == this)
+            control->Move(0, TwipsY(height()) - control->Height(), TwipsX(width()), control->Height());
+    }
+}
+
+void Form::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    dockStatusBars();
+}
+
+bool Form::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        Forms::Instance().WindowActivated(this);
+    return QWidget::event(event);
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        Forms::Instance().Closed(this);
+}
+
+}  // namespace platform

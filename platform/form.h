@@ -1,0 +1,92 @@
+#pragma once
+// A window built from its definition. It owns its controls, reaches them by
+// name (and array index) or by position, and keeps its own position and size
+// in twips exactly as written. Subclasses add the event handlers.
+
+#include "platform/control.h"
+#include "platform/formdef.h"
+
+#include <QMap>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class QMdiArea;
+class QMenu;
+
+namespace platform {
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(const FormDef& definition);
+    ~Form() override;
+
+    const QString& Name() const { return name_; }
+    FormKind Kind() const { return kind_; }
+    QString Tag;
+
+    // Outer position (for a child window: in the frame's client area) and
+    // client size, in twips.
+    double Left() const { return rect_.left; }
+    double Top() const { return rect_.top; }
+    double Width() const { return rect_.width; }
+    double Height() const { return rect_.height; }
+    void setLeft(double twips);
+    void setTop(double twips);
+    void setWidth(double twips);
+    void setHeight(double twips);
+    void Move(double left, double top);
+
+    // The controls in definition order.
+    int ControlCount() const { return int(controls_.size()); }
+    Control* ControlAt(int position) const;
+    Control* FindControl(const QString& name, int index = -1) const;
+    template <class T>
+    T& Get(const QString& name, int index = -1) const;
+
+    // Width of a text in the window's own font, in twips.
+    double TextWidth(const QString& text) const;
+
+    // The client area of a multiple-document frame; nullptr for other windows.
+    QMdiArea* MdiArea() const { return mdiArea_; }
+
+    // The widget that is placed on the screen: the sub-window of a child
+    // window, the window itself otherwise.
+    QWidget* Outer();
+
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void build(const FormDef& definition);
+    Control* create(const ControlDef& def);
+    void applyGeometry();
+    void dockStatusBars();
+
+    QString name_;
+    FormKind kind_;
+    Border border_;
+    TwipsRect rect_;
+    std::vector<Control*> controls_;  // owned by Qt through their parents
+    QMap<QString, QMenu*> menus_;
+    QMdiArea* mdiArea_ = nullptr;
+};
+
+template <class T>
+T& Form::Get(const QString& name, int index) const
+{
+    auto* control = dynamic_cast<T*>(FindControl(name, index));
+    if (!control)
+        throw std::logic_error("window " + name_.toStdString() + " has no control " +
+                               name.toStdString() + "(" + std::to_string(index) + ")");
+    return *control;
+}
+
+}  // namespace platform

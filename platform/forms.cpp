@@ -1,0 +1,184 @@
+#include "platform/forms.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <stdexcept>
+
+namespace platform {
+
+Forms& Forms::Instance()
+{
+    static Forms* instance = new Forms;  // lives as long as the program
+    return *instance;
+}
+
+void Forms::Register(const QString& name, Factory factory) { factories_[name] = std::move(factory); }
+
+Form* Forms::Find(const QString& name) const
+{
+    auto it = loaded_.find(name);
+    return it == loaded_.end() ? nullptr : it->second.data();
+}
+
+Form& Forms::Load(const QString& name)
+{
+    if (Form* form = Find(name))
+        return *form;
+    auto factory = factories_.find(name);
+    if (factory == factories_.end())
+        throw std::logic_error("no window named " + name.toStdString());
+    Form* form = factory->second();
+    loaded_[name] = form;
+    if (form->Kind() == FormKind::MdiFrame) {
+        frame_ = form;
+        connect(form->MdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+            if (sub && frame_ && frame_->isActiveWindow())
+                activated(qobject_cast<Form*>(sub->widget()));
+        });
+    } else if (form->Kind() == FormKind::MdiChild) {
+        attachChild(*form);
+    } else {
+        form->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    form->Form_Load();
+    return *form;
+}
+
+QMdiSubWindow* Forms::attachChild(Form& child)
+{
+    if (!frame_)
+        throw std::logic_error("child window " + child.Name().toStdString() +
+                               " needs the frame window to be loaded first");
+    // A child window has no title bar: the sub-window draws no frame of its own.
+    QMdiSubWindow* sub = frame_->MdiArea()->addSubWindow(&child, Qt::SubWindow | Qt::FramelessWindowHint);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setFocusProxy(&child);
+    // Position and size were set before the sub-window existed.
+    child.Move(child.Left(), child.Top());
+    return sub;
+}
+
+void Forms::Start(const QString& name)
+{
+    Form& form = Load(name);
+    form.showMaximized();
+    form.raise();
+    form.activateWindow();
+    activated(&form);
+}
+
+void Forms::Show(const QString& name)
+{
+    Form& form = Load(name);
+    if (form.Kind() == FormKind::MdiChild) {
+        auto* sub = static_cast<QMdiSubWindow*>(form.Outer());
+        form.show();
+        sub->show();
+        sub->raise();
+        frame_->MdiArea()->setActiveSubWindow(sub);
+        if (frame_->isVisible()) {
+            frame_->raise();
+            frame_->activateWindow();
+        }
+    } else {
+        form.show();
+        form.raise();
+        form.activateWindow();
+    }
+    activated(&form);
+}
+
+void Forms::Hide(const QString& name)
+{
+    Form* form = Find(name);
+    if (!form)
+        return;
+    form->Outer()->hide();
+    if (active_ == form && form->Kind() == FormKind::MdiChild && frame_) {
+        // The next visible child, if any, becomes the active one.
+        QMdiSubWindow* next = nullptr;
+        for (QMdiSubWindow* sub : frame_->MdiArea()->subWindowList(QMdiArea::StackingOrder))
+            if (sub->isVisible())
+                next = sub;
+        active_ = nullptr;
+        if (next)
+            activated(qobject_cast<Form*>(next->widget()));
+    }
+}
+
+void Forms::Unload(const QString& name)
+{
+    Form* form = Find(name);
+    if (!form)
+        return;
+    loaded_.erase(name);
+    if (active_ == form)
+        active_ = nullptr;
+    QWidget* outer = form->Outer();
+    outer->hide();
+    // Later, not now: the window may be unloading itself from its own handler.
+    outer->deleteLater();
+}
+
+void Forms::UnloadAll()
+{
+    std::vector<QString> names;
+    for (const auto& [name, form] : loaded_)
+        if (form && form->Kind() != FormKind::MdiFrame)
+            names.push_back(name);
+    for (const QString& name : names)
+        Unload(name);
+    for (const auto& [name, form] : std::map(loaded_))
+        Unload(name);
+    loaded_.clear();
+    active_ = nullptr;
+    ended_ = false;
+}
+
+void Forms::Closed(Form* form)
+{
+    for (auto it = loaded_.begin(); it != loaded_.end(); ++it) {
+        if (it->second == form) {
+            loaded_.erase(it);
+            break;
+        }
+    }
+    if (active_ == form)
+        active_ = nullptr;
+}
+
+void Forms::WindowActivated(Form* window)
+{
+    if (window->Kind() == FormKind::MdiFrame) {
+        QMdiSubWindow* sub = window->MdiArea()->activeSubWindow();
+        Form* child = sub && sub->isVisible() ? qobject_cast<Form*>(sub->widget()) : nullptr;
+        activated(child ? child : window);
+    } else if (window->Kind() == FormKind::TopLevel) {
+        activated(window);
+    }
+}
+
+void Forms::activated(Form* form)
+{
+    // Coming back to the window that was active before (from another
+    // program, say) is no activation within the program.
+    if (!form || form == active_)
+        return;
+    active_ = form;
+    form->Form_Activate();
+}
+
+void Forms::EndProgram()
+{
+    ended_ = true;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        widget->hide();
+    if (endHandler_)
+        endHandler_();
+    else
+        QCoreApplication::exit(0);
+}
+
+}  // namespace platform

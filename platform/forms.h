@@ -1,0 +1,68 @@
+#pragma once
+// The program's windows, one instance each, reached by name. Showing creates
+// a window on first use (raising its Load), brings it to the front and raises
+// its Activate whenever it becomes the program's active window — but not when
+// the focus merely comes back from another program.
+
+#include "platform/form.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <map>
+
+class QMdiSubWindow;
+
+namespace platform {
+
+class Forms : public QObject {
+    Q_OBJECT
+public:
+    static Forms& Instance();
+
+    using Factory = std::function<Form*()>;
+    void Register(const QString& name, Factory factory);
+
+    // Creates the window if it is not loaded (raising its Load) and returns it.
+    Form& Load(const QString& name);
+    // The loaded window of that name, or nullptr.
+    Form* Find(const QString& name) const;
+    bool IsLoaded(const QString& name) const { return Find(name) != nullptr; }
+    template <class T>
+    T& Get(const QString& name) { return dynamic_cast<T&>(Load(name)); }
+
+    // Starts the program with its start window, shown maximised.
+    void Start(const QString& name);
+    void Show(const QString& name);
+    void Hide(const QString& name);
+    // Destroys the window; the next Show builds it afresh from its design.
+    void Unload(const QString& name);
+    void UnloadAll();
+
+    Form* ActiveForm() const { return active_; }
+
+    // Ends the program at once: every window vanishes, no handler runs.
+    void EndProgram();
+    bool Ended() const { return ended_; }
+    // What ending does after the windows are gone; tests observe it here.
+    void setEndHandler(std::function<void()> handler) { endHandler_ = std::move(handler); }
+
+    // Called by the windows themselves.
+    void WindowActivated(Form* window);
+    void Closed(Form* form);
+
+private:
+    Forms() = default;
+    void activated(Form* form);
+    QMdiSubWindow* attachChild(Form& child);
+
+    std::map<QString, Factory> factories_;
+    std::map<QString, QPointer<Form>> loaded_;
+    QPointer<Form> frame_;
+    QPointer<Form> active_;
+    bool ended_ = false;
+    std::function<void()> endHandler_;
+};
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+#include "platform/frame.h"
+
+#include <QPainter>
+
+namespace platform {
+
+Frame::Frame(QWidget* parent, const QString& name, int index) : QFrame(parent), Control(name, index)
+{
+    bindWidget(this, true);
+    setAutoFillBackground(true);
+    setFrameStyle(QFrame::Box | QFrame::Sunken);  // the etched line of a caption-less frame
+}
+
+void Frame::setBackColour(const QColor& colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colour);
+    setPalette(p);
+}
+
+Shape::Shape(QWidget* parent, const QString& name, int index) : QWidget(parent), Control(name, index)
+{
+    bindWidget(this, false);
+}
+
+void Shape::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), fill_);
+    painter.setPen(Qt::black);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+}  // namespace platform

@@ -1,0 +1,64 @@
+#include "platform/label.h"
+
+#include "platform/screen.h"
+
+#include <QMouseEvent>
+
+namespace platform {
+
+Label::Label(QWidget* parent, const QString& name, int index)
+    : QLabel(parent), Control(name, index)
+{
+    bindWidget(this, true);
+    setTextFormat(Qt::PlainText);
+    setAutoFillBackground(true);
+}
+
+void Label::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    QString shown = caption;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    setText(shown);
+    fitToCaption();
+}
+
+void Label::setAutoSize(bool autoSize)
+{
+    autoSize_ = autoSize;
+    fitToCaption();
+}
+
+void Label::fontChanged() { fitToCaption(); }
+
+void Label::fitToCaption()
+{
+    if (!autoSize_)
+        return;
+    const QSize size = fontMetrics().size(0, text());
+    setSizeTwips(TwipsX(size.width() + 2 * frameWidth()), TwipsY(size.height() + 2 * frameWidth()));
+}
+
+void Label::setColours(const std::optional<QColor>& back, const std::optional<QColor>& fore)
+{
+    QPalette p = palette();
+    if (back)
+        p.setColor(QPalette::Window, *back);
+    p.setColor(QPalette::WindowText, fore ? *fore : p.color(QPalette::ButtonText));
+    setPalette(p);
+}
+
+void Label::setBorder(bool singleLine)
+{
+    setFrameStyle(singleLine ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+    setLineWidth(1);
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Click();
+}
+
+}  // namespace platform
