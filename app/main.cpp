@@ -1,10 +1,20 @@
+#include "platform/forms.h"
+#include "shell/shell_windows_registry.h"
+
+#if __has_include("game/game_windows_registry.h")
+#include "game/game_windows_registry.h"
+#define MEMORIE_HAS_GAME_WINDOWS 1
+#endif
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.showMaximized();
+    RegisterShellWindows();
+#ifdef MEMORIE_HAS_GAME_WINDOWS
+    RegisterGameWindows();
+#endif
+    platform::Forms::Instance().Start(QStringLiteral("MDIForm2"));
     return app.exec();
 }

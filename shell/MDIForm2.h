@@ -1,0 +1,23 @@
+#pragma once
+// The main window: the frame that holds the welcome screen, the chooser and
+// the info screen, with the menu "OPENEN " > "&Basis".
+
+#include "platform/form.h"
+
+namespace shell {
+
+class MDIForm2 : public platform::Form {
+    Q_OBJECT
+public:
+    MDIForm2();
+
+    void Form_Load() override { MDIForm_Load(); }
+    void MDIForm_Load();
+    void aftrek2_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+};
+
+}  // namespace shell

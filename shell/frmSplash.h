@@ -1,0 +1,21 @@
+#pragma once
+// The game chooser: one button per game and the STOP sign that leads to the
+// info screen. It stays open behind whatever it shows.
+
+#include "platform/form.h"
+
+namespace shell {
+
+class frmSplash : public platform::Form {
+    Q_OBJECT
+public:
+    frmSplash();
+
+    void Form_Load() override;
+    void cmdplus_Click();
+    void cmdmin_Click();
+    void Command2_Click();
+    void Command1_Click();
+};
+
+}  // namespace shell

@@ -1,0 +1,114 @@
+#include "shell/frminfo.h"
+
+#include "platform/forms.h"
+#include "platform/label.h"
+#include "platform/progressbar.h"
+#include "platform/screen.h"
+#include "platform/statusbar.h"
+#include "platform/timer.h"
+#include "shell/centring.h"
+#include "windows/shell_windows.h"
+
+namespace shell {
+
+using platform::Forms;
+using platform::ProgressBar;
+using platform::RoundHalfEven;
+using platform::Screen;
+using platform::StatusBar;
+using platform::Timer;
+
+namespace {
+constexpr int kSloganPanel = 1;
+constexpr int kProgressPart = 1;  // the second panel, counted from 0
+}  // namespace
+
+frminfo::frminfo() : Form(frminfoDefinition())
+{
+    Get<Timer>("Timer1").setTickHandler([this] { Timer1_Timer(); });
+}
+
+void frminfo::Form_Load()
+{
+    Get<platform::Label>("lblgeld").setCaption(
+        QStringLiteral(" Sinds mijn 60ste verjaardag is de software gratis\r\n via leerportaal.example "));
+    auto& bar = Get<ProgressBar>("ProgressBar1");
+    bar.setMin(0);
+    bar.setMax(kTicks);
+    EmbedProgressBar(true);
+    Get<Timer>("Timer1").setEnabled(true);
+    auto& status = Get<StatusBar>("StatusBar1");
+    status.setPanelText(kSloganPanel, QStringLiteral("Lindeboom,educatieve software voor de basisschool"));
+    // Empty, so that the first tick pads the slogan afresh.
+    status.setPanelTag(kSloganPanel, QString());
+    CentreInFrame(*this);
+}
+
+// Leaves tickCount alone: coming back to the window never restarts the
+// countdown.
+void frminfo::Form_Activate()
+{
+    auto& bar = Get<ProgressBar>("ProgressBar1");
+    bar.setMin(0);
+    bar.setMax(kTicks);
+    EmbedProgressBar(true);
+    Get<Timer>("Timer1").setEnabled(true);
+}
+
+void frminfo::EmbedProgressBar(bool embed)
+{
+    auto& bar = Get<ProgressBar>("ProgressBar1");
+    if (!embed) {
+        // Control::setVisible keeps the control's own Visible in step.
+        bar.setParentWidget(this);
+        bar.Control::setVisible(false);
+        return;
+    }
+    auto& status = Get<StatusBar>("StatusBar1");
+    // Edges as the status bar reports them, right and bottom exclusive; all
+    // zero when it has no second panel.
+    double left = 0, top = 0, right = 0, bottom = 0;
+    if (const std::optional<QRect> panel = status.PanelRect(kProgressPart)) {
+        left = panel->x();
+        top = panel->y();
+        right = panel->x() + panel->width();
+        bottom = panel->y() + panel->height();
+    }
+    top = RoundHalfEven(top * Screen::TwipsPerPixelY());
+    left = RoundHalfEven(left * Screen::TwipsPerPixelX());
+    const double height = RoundHalfEven(bottom * Screen::TwipsPerPixelY() - top);
+    const double width = RoundHalfEven(right * Screen::TwipsPerPixelX() - left);
+    bar.setParentWidget(&status);
+    bar.Move(left, top, width, height);
+    bar.Control::setVisible(true);
+    bar.setValue(0);
+}
+
+void frminfo::Timer1_Timer()
+{
+    auto& status = Get<StatusBar>("StatusBar1");
+    if (status.GetPanel(kSloganPanel).tag.isEmpty()) {
+        // The slogan starts just beyond the panel's right edge. The blank is
+        // measured in the window's font, not the status bar's.
+        const auto blanks = qsizetype(
+            RoundHalfEven(status.GetPanel(kSloganPanel).width / TextWidth(QStringLiteral(" "))));
+        const QString padded = QString(blanks, QLatin1Char(' ')) + status.GetPanel(kSloganPanel).text;
+        status.setPanelTag(kSloganPanel, padded);
+        status.setPanelText(kSloganPanel, padded);
+    }
+    const QString text = status.GetPanel(kSloganPanel).text;
+    status.setPanelText(kSloganPanel, text.isEmpty() ? status.GetPanel(kSloganPanel).tag : text.mid(1));
+
+    ++tickCount;
+    if (tickCount > kTicks) {
+        Get<Timer>("Timer1").setEnabled(false);
+        EmbedProgressBar(false);
+        tickCount = 0;
+        Forms::Instance().Hide(Name());
+        Forms::Instance().EndProgram();
+        return;
+    }
+    Get<ProgressBar>("ProgressBar1").setValue(tickCount);
+}
+
+}  // namespace shell

@@ -1,0 +1,28 @@
+#include "shell/frmmecenaat1.h"
+
+#include "platform/button.h"
+#include "platform/forms.h"
+#include "shell/centring.h"
+#include "windows/shell_windows.h"
+
+namespace shell {
+
+using platform::Forms;
+
+frmmecenaat1::frmmecenaat1() : Form(frmmecenaat1Definition())
+{
+    Get<platform::Button>("cmdkombinnen").setClickHandler([this] { cmdkombinnen_Click(); });
+}
+
+void frmmecenaat1::Form_Load() { CentreInFrame(*this); }
+
+void frmmecenaat1::Form_Activate() { CentreInFrame(*this); }
+
+// The same two steps as the menu item "&Basis".
+void frmmecenaat1::cmdkombinnen_Click()
+{
+    Forms::Instance().Hide(Name());
+    Forms::Instance().Show("frmSplash");
+}
+
+}  // namespace shell

@@ -1,0 +1,18 @@
+#pragma once
+// The welcome screen: names the maker and leads to the game chooser.
+
+#include "platform/form.h"
+
+namespace shell {
+
+class frmmecenaat1 : public platform::Form {
+    Q_OBJECT
+public:
+    frmmecenaat1();
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void cmdkombinnen_Click();
+};
+
+}  // namespace shell
