@@ -16,6 +16,8 @@ using platform::Forms;
 MDIForm2::MDIForm2() : Form(MDIForm2Definition())
 {
     Get<platform::Menu>("aftrek2").setClickHandler([this] { aftrek2_Click(); });
+    // Closed is gone: nothing of the frame keeps the program alive.
+    setAttribute(Qt::WA_DeleteOnClose);
     // The children are centred in the client area, which only gets its real
     // size once the frame is shown maximised; they follow every change.
     MdiArea()->viewport()->installEventFilter(this);

@@ -1,0 +1,77 @@
+#include "shell_test_support.h"
+
+#include "platform/forms.h"
+#include "platform/screen.h"
+#include "shell/shell_windows_registry.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+namespace shelltest {
+namespace {
+
+int ends = 0;
+
+// A game window reduced to what the shell needs of it: a top-level window
+// reachable by its name.
+const platform::FormDef& standIn(const char* name)
+{
+    static std::map<QString, platform::FormDef> definitions;
+    auto [it, added] = definitions.try_emplace(QString::fromLatin1(name));
+    if (added)
+        it->second = platform::FormDef{.name = name, .caption = name, .rect = {0, 0, 4000, 3000},
+                                       .controlBox = true};
+    return it->second;
+}
+
+}  // namespace
+
+const QStringList& GameWindowNames()
+{
+    static const QStringList names{QStringLiteral("frmmunten"), QStringLiteral("frmbiljet"),
+                                   QStringLiteral("frmMemory")};
+    return names;
+}
+
+void RegisterWindows()
+{
+    RegisterShellWindows();
+    for (const char* name : {"frmmunten", "frmbiljet", "frmMemory"})
+        platform::Forms::Instance().Register(QString::fromLatin1(name),
+                                             [name] { return new platform::Form(standIn(name)); });
+    platform::Forms::Instance().setEndHandler([] { ++ends; });
+}
+
+platform::Form& StartProgram()
+{
+    auto& forms = platform::Forms::Instance();
+    forms.Start(QStringLiteral("MDIForm2"));
+    platform::Form& frame = *forms.Find(QStringLiteral("MDIForm2"));
+    QTest::qWaitForWindowExposed(&frame);
+    return frame;
+}
+
+int EndCount() { return ends; }
+
+void ResetProgram()
+{
+    platform::Forms::Instance().UnloadAll();
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<platform::Form*>(widget))
+            widget->deleteLater();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    platform::Screen::Override(std::nullopt);
+    ends = 0;
+}
+
+bool InsideClientArea(platform::Form& child)
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(child.Outer());
+    if (!sub || !sub->mdiArea())
+        return false;
+    return sub->mdiArea()->viewport()->rect().contains(sub->geometry());
+}
+
+}  // namespace shelltest

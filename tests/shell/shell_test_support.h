@@ -1,0 +1,29 @@
+#pragma once
+// What the shell tests share: the program's windows registered by name (with
+// plain stand-ins for the game windows), a started program, and a count of
+// the times the program ended.
+
+#include "platform/form.h"
+
+#include <QStringList>
+
+namespace shelltest {
+
+// The three game windows the chooser opens.
+const QStringList& GameWindowNames();
+
+// Registers the shell windows and a top-level stand-in for each game window.
+void RegisterWindows();
+
+// Starts the program as main() does and waits until the frame is on screen.
+// Ends are counted instead of leaving the test.
+platform::Form& StartProgram();
+int EndCount();
+
+// Unloads every window and forgets the ends; call between test functions.
+void ResetProgram();
+
+// Whether the child window lies wholly inside the frame's client area.
+bool InsideClientArea(platform::Form& child);
+
+}  // namespace shelltest

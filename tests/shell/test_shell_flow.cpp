@@ -1,0 +1,239 @@
+// The way from the start through the welcome screen and the chooser to the
+// game windows, and what closing the main window leaves behind.
+
+#include "shell_test_support.h"
+
+#include "platform/button.h"
+#include "platform/forms.h"
+#include "platform/label.h"
+#include "platform/menu.h"
+#include "platform/screen.h"
+#include "shell/MDIForm2.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTest>
+
+#include <cmath>
+
+using platform::Form;
+using platform::Forms;
+
+namespace {
+
+Forms& forms() { return Forms::Instance(); }
+
+int subWindowsShowing(Form& frame, const QString& name)
+{
+    int count = 0;
+    for (QMdiSubWindow* sub : frame.MdiArea()->subWindowList())
+        if (sub->widget() && sub->widget()->objectName() == name)
+            ++count;
+    return count;
+}
+
+bool visibleInFrame(const QString& name)
+{
+    Form* form = forms().Find(name);
+    return form && form->Outer()->isVisible() && form->isVisible();
+}
+
+QList<QWidget*> visibleTopLevelWindows()
+{
+    QList<QWidget*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible())
+            windows.append(widget);
+    return windows;
+}
+
+// Both ways to the chooser: the menu item and the welcome screen's button.
+void goToChooser(const QString& way)
+{
+    if (way == QLatin1String("menu"))
+        forms().Find(QStringLiteral("MDIForm2"))->Get<platform::Menu>(QStringLiteral("aftrek2")).Click();
+    else
+        forms().Find(QStringLiteral("frmmecenaat1"))->Get<platform::Button>(QStringLiteral("cmdkombinnen")).Click();
+}
+
+}  // namespace
+
+class ShellFlowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { shelltest::RegisterWindows(); }
+    void cleanup() { shelltest::ResetProgram(); }
+
+    void startShowsWelcomeCentredInsideMaximisedFrame()
+    {
+        Form& frame = shelltest::StartProgram();
+        QVERIFY(frame.isVisible());
+        QVERIFY(frame.windowState() & Qt::WindowMaximized);
+        QVERIFY(visibleInFrame(QStringLiteral("frmmecenaat1")));
+        QVERIFY(!forms().IsLoaded(QStringLiteral("frmSplash")));
+        Form& welcome = *forms().Find(QStringLiteral("frmmecenaat1"));
+        QCOMPARE(forms().ActiveForm(), &welcome);
+        QCOMPARE(frame.MdiArea()->activeSubWindow(), welcome.Outer());
+        QVERIFY(shelltest::InsideClientArea(welcome));
+
+        // Centred in the client area as it is once the frame is maximised.
+        const QSize area = frame.MdiArea()->viewport()->size();
+        QVERIFY(std::abs(welcome.Left() - (platform::TwipsX(area.width()) - welcome.Width()) / 2) < 1);
+        QVERIFY(std::abs(welcome.Top() - (platform::TwipsY(area.height()) - welcome.Height()) / 2) < 1);
+    }
+
+    void childrenStayCentredWhenFrameResizes()
+    {
+        Form& frame = shelltest::StartProgram();
+        frame.showNormal();
+        frame.resize(1000, 700);
+        QTRY_COMPARE(frame.MdiArea()->viewport()->width() > 900, true);
+        Form& welcome = *forms().Find(QStringLiteral("frmmecenaat1"));
+        const QSize area = frame.MdiArea()->viewport()->size();
+        QVERIFY(std::abs(welcome.Left() - (platform::TwipsX(area.width()) - welcome.Width()) / 2) < 1);
+
+        // Smaller than the window: it keeps to the top-left corner rather
+        // than slipping out of reach.
+        frame.resize(300, 200);
+        QTRY_VERIFY(frame.MdiArea()->viewport()->width() < 400);
+        QCOMPARE(welcome.Left(), 0.0);
+        QCOMPARE(welcome.Top(), 0.0);
+    }
+
+    void goToChooser_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("menu Basis") << QStringLiteral("menu");
+        QTest::newRow("welcome button") << QStringLiteral("button");
+    }
+
+    void goToChooser()
+    {
+        QFETCH(QString, way);
+        Form& frame = shelltest::StartProgram();
+        ::goToChooser(way);
+        QVERIFY(!visibleInFrame(QStringLiteral("frmmecenaat1")));
+        QVERIFY(forms().IsLoaded(QStringLiteral("frmmecenaat1")));
+        QVERIFY(visibleInFrame(QStringLiteral("frmSplash")));
+        Form& chooser = *forms().Find(QStringLiteral("frmSplash"));
+        QCOMPARE(forms().ActiveForm(), &chooser);
+        QCOMPARE(chooser.Get<platform::Label>(QStringLiteral("lblhulp")).Caption(),
+                 QStringLiteral("Enkele spelletjes memorie"));
+        QVERIFY(shelltest::InsideClientArea(chooser));
+
+        // "&Basis" afterwards: the same chooser in front, the welcome stays away.
+        ::goToChooser(QStringLiteral("menu"));
+        ::goToChooser(QStringLiteral("menu"));
+        QCOMPARE(forms().Find(QStringLiteral("frmSplash")), &chooser);
+        QCOMPARE(subWindowsShowing(frame, QStringLiteral("frmSplash")), 1);
+        QCOMPARE(frame.MdiArea()->activeSubWindow(), chooser.Outer());
+        QVERIFY(!visibleInFrame(QStringLiteral("frmmecenaat1")));
+    }
+
+    void chooserButtonOpensGameWindow_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("munt") << QStringLiteral("cmdplus") << QStringLiteral("frmmunten");
+        QTest::newRow("biljet") << QStringLiteral("cmdmin") << QStringLiteral("frmbiljet");
+        QTest::newRow("alles") << QStringLiteral("Command2") << QStringLiteral("frmMemory");
+    }
+
+    void chooserButtonOpensGameWindow()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, window);
+        shelltest::StartProgram();
+        ::goToChooser(QStringLiteral("button"));
+        Form& chooser = *forms().Find(QStringLiteral("frmSplash"));
+        chooser.Get<platform::Button>(button).Click();
+
+        Form* game = forms().Find(window);
+        QVERIFY(game);
+        QVERIFY(game->isWindow());
+        QVERIFY(game->isVisible());
+        QCOMPARE(forms().ActiveForm(), game);
+        QVERIFY(visibleInFrame(QStringLiteral("frmSplash")));
+
+        // A second press brings the same window back to the front.
+        chooser.Get<platform::Button>(button).Click();
+        QCOMPARE(forms().Find(window), game);
+        for (const QString& other : shelltest::GameWindowNames())
+            if (other != window)
+                QVERIFY(!forms().IsLoaded(other));
+    }
+
+    void allGameWindowsOpenTogether()
+    {
+        shelltest::StartProgram();
+        ::goToChooser(QStringLiteral("menu"));
+        Form& chooser = *forms().Find(QStringLiteral("frmSplash"));
+        for (const char* button : {"cmdplus", "cmdmin", "Command2"})
+            chooser.Get<platform::Button>(QString::fromLatin1(button)).Click();
+        for (const QString& name : shelltest::GameWindowNames())
+            QVERIFY(forms().Find(name) && forms().Find(name)->isVisible());
+    }
+
+    void stopButtonOpensInfoScreenInFrame()
+    {
+        shelltest::StartProgram();
+        ::goToChooser(QStringLiteral("menu"));
+        forms().Find(QStringLiteral("frmSplash"))->Get<platform::Button>(QStringLiteral("Command1")).Click();
+        QVERIFY(visibleInFrame(QStringLiteral("frminfo")));
+        QVERIFY(visibleInFrame(QStringLiteral("frmSplash")));
+        Form& info = *forms().Find(QStringLiteral("frminfo"));
+        QCOMPARE(forms().ActiveForm(), &info);
+        QVERIFY(shelltest::InsideClientArea(info));
+    }
+
+    void closingFrame_data()
+    {
+        QTest::addColumn<bool>("gameOpen");
+        QTest::addColumn<bool>("infoOpen");
+        QTest::newRow("shell only") << false << false;
+        QTest::newRow("during the countdown") << false << true;
+        QTest::newRow("game window open") << true << false;
+        QTest::newRow("game window open during the countdown") << true << true;
+    }
+
+    // The frame takes the shell windows with it; a game window stays, and
+    // only once no window is left does the program end.
+    void closingFrame()
+    {
+        QFETCH(bool, gameOpen);
+        QFETCH(bool, infoOpen);
+        QPointer<Form> frame = &shelltest::StartProgram();
+        ::goToChooser(QStringLiteral("menu"));
+        Form& chooser = *forms().Find(QStringLiteral("frmSplash"));
+        if (infoOpen)
+            chooser.Get<platform::Button>(QStringLiteral("Command1")).Click();
+        if (gameOpen)
+            chooser.Get<platform::Button>(QStringLiteral("cmdplus")).Click();
+        QPointer<Form> info = forms().Find(QStringLiteral("frminfo"));
+
+        QVERIFY(frame->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(frame.isNull());
+        QVERIFY(info.isNull());
+        for (const char* name : {"MDIForm2", "frmmecenaat1", "frmSplash", "frminfo"})
+            QVERIFY2(!forms().IsLoaded(QString::fromLatin1(name)), name);
+
+        // Qt quits once no visible top-level window is left (it signals
+        // this only inside its own event loop, so the test counts them).
+        QVERIFY(QGuiApplication::quitOnLastWindowClosed());
+        if (gameOpen) {
+            Form* game = forms().Find(QStringLiteral("frmmunten"));
+            QCOMPARE(visibleTopLevelWindows(), QList<QWidget*>{game});
+            QVERIFY(game->close());
+        }
+        QCOMPARE(visibleTopLevelWindows(), QList<QWidget*>{});
+        // A stopped countdown: nothing ends the program behind the child's back.
+        QTest::qWait(300);
+        QCOMPARE(shelltest::EndCount(), 0);
+    }
+};
+
+QTEST_MAIN(ShellFlowTest)
+#include "test_shell_flow.moc"
