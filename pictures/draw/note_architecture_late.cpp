@@ -88,7 +88,7 @@ void baroqueDoorway(QPainter& p, double width, const Palette& c)
         QPainterPath curve;
         curve.moveTo(cx + side * 42, 22);
         curve.cubicTo(cx + side * 42, 6, cx + side * 22, 2, cx + side * 14, 10);
-        volute(curve, QPointF(cx + side * 14, 14), 4, side < 0 ? M_PI / 2 : M_PI / 2, side < 0 ? 1 : -1);
+        volute(curve, QPointF(cx + side * 14, 14), 4, M_PI / 2, side < 0 ? 1 : -1);
         scroll(p, curve, c, 3.2);
     }
     QPainterPath cartouche;
@@ -107,10 +107,11 @@ void ironAndGlass(QPainter& p, double width, const Palette& c)
     const double spring = 58, r = 40;
     const QColor iron = c.deep;
 
-    // Stone piers carry the vault; the hall behind shows as a second arch.
-    for (double side : {-1.0, 1.0})
-        block(p, QRectF(cx + side * 45 - 5, 50, 10, 50), c);
-    glass(p, roundArch(cx - r + 6, cx + r + 6, spring - 4, 100), c);
+    // Stone piers carry the vault.
+    for (double side : {-1.0, 1.0}) {
+        block(p, QRectF(cx + side * 45 - 5, 46, 10, 54), c);
+        block(p, QRectF(cx + side * 45 - 6.5, 42, 13, 4), c);
+    }
     const QPainterPath front = roundArch(cx - r, cx + r, spring, 100);
     glass(p, front, c);
 

@@ -33,7 +33,7 @@ void paintPaper(QPainter& p, const Palette& c, const QRectF& note, const QRectF&
     p.fillRect(note, sweep);
 
     QRadialGradient glow(building.center(), building.height() * 0.75);
-    glow.setColorAt(0.0, withAlpha(c.pale, 150));
+    glow.setColorAt(0.0, withAlpha(c.pale, 110));
     glow.setColorAt(1.0, withAlpha(c.pale, 0));
     p.fillRect(note, glow);
 
@@ -53,13 +53,13 @@ void paintPaper(QPainter& p, const Palette& c, const QRectF& note, const QRectF&
 void paintShading(QPainter& p, const QRectF& note, double unit)
 {
     QLinearGradient light(note.topLeft(), note.bottomRight());
-    light.setColorAt(0.0, QColor(255, 255, 255, 70));
+    light.setColorAt(0.0, QColor(255, 255, 255, 60));
     light.setColorAt(0.45, QColor(255, 255, 255, 0));
-    light.setColorAt(1.0, QColor(0, 0, 0, 60));
+    light.setColorAt(1.0, QColor(0, 0, 0, 45));
     p.fillRect(note, light);
     // Darker edges, as if the note bends slightly away from the light.
     const double edge = unit * 6;
-    const QColor shadow(0, 0, 0, 55);
+    const QColor shadow(0, 0, 0, 40);
     const QColor none(0, 0, 0, 0);
     QLinearGradient top(note.topLeft(), note.topLeft() + QPointF(0, edge));
     top.setColorAt(0, shadow);
@@ -144,7 +144,8 @@ QImage paintNote(const Design& d, QSize size, bool shaded)
     const double euroH = H * 0.105;
     const QPointF euroAt(flag.right() + W * 0.03, flag.top() + H * 0.01);
     paintHaloed(p, textPath(QStringLiteral("EURO"), euroH, euroAt), c.deep, withAlpha(c.pale, 150), unit * 0.6);
-    p.fillPath(textPath(QStringLiteral("ΕΥΡΩ"), euroH * 0.62, euroAt + QPointF(0, euroH * 1.35)), c.dark);
+    paintHaloed(p, textPath(QStringLiteral("ΕΥΡΩ"), euroH * 0.62, euroAt + QPointF(0, euroH * 1.35)), c.dark,
+                withAlpha(c.pale, 150), unit * 0.5);
 
     paintFoil(p, foil, d.hologram, d.value, unit);
 

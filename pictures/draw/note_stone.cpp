@@ -11,7 +11,7 @@ QColor mix(const QColor& a, const QColor& b, double t)
                             a.blueF() + (b.blueF() - a.blueF()) * t);
 }
 
-QColor wall(const Palette& c) { return mix(c.pale, c.base, 0.22); }
+QColor wall(const Palette& c) { return mix(c.pale, c.base, 0.3); }
 QColor shade(const Palette& c) { return mix(c.base, c.dark, 0.35); }
 
 QPen line(const Palette& c, double width)
@@ -26,8 +26,8 @@ void block(QPainter& p, const QPainterPath& shape, const Palette& c)
 {
     const QRectF r = shape.boundingRect();
     QLinearGradient light(r.topLeft(), r.bottomRight());
-    light.setColorAt(0, mix(c.pale, Qt::white, 0.3));
-    light.setColorAt(1, mix(wall(c), c.base, 0.35));
+    light.setColorAt(0, mix(c.pale, Qt::white, 0.2));
+    light.setColorAt(1, mix(c.pale, c.base, 0.55));
     p.setPen(line(c));
     p.setBrush(light);
     p.drawPath(shape);
