@@ -3,6 +3,8 @@
 
 #include "note_stone.h"
 
+#include <QtMath>
+
 namespace drawing::note {
 
 using namespace stone;

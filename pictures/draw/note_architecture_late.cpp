@@ -4,6 +4,7 @@
 #include "note_stone.h"
 
 #include <QLinearGradient>
+#include <QtMath>
 
 namespace drawing::note {
 

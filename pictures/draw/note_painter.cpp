@@ -119,14 +119,14 @@ QImage paintNote(const Design& d, QSize size, bool shaded)
     const QPainterPath big = numeral(value, H * 0.50, W * 0.35, QPointF(W * 0.04, H * 0.935), false);
     // The second numeral in deep ink at the top right.
     const double secondRight = stripe ? foil.left() - W * 0.02 : W * 0.955;
-    const QPainterPath second = numeral(value, H * 0.32, stripe ? W * 0.22 : W * 0.26,
+    const QPainterPath second = numeral(value, stripe ? H * 0.30 : H * 0.32, stripe ? W * 0.21 : W * 0.26,
                                         QPointF(secondRight, H * 0.065), true);
 
     // The building takes the room between the big numeral and the foil,
     // standing on the bottom edge, as large as that room allows.
     const double roomLeft = std::max(W * 0.30, big.boundingRect().right() + W * 0.015);
     const double roomRight = foil.left() - W * (stripe ? 0.025 : 0.005);
-    const double scale = std::min(H * 0.76 / 100.0, (roomRight - roomLeft) / 92.0);
+    const double scale = std::min(H * (stripe ? 0.72 : 0.76) / 100.0, (roomRight - roomLeft) / 92.0);
     const QRectF building(roomLeft, H * 0.975 - 100 * scale, roomRight - roomLeft, 100 * scale);
 
     paintPaper(p, c, note, building, unit);
