@@ -25,14 +25,22 @@ void scroll(QPainter& p, const QPainterPath& curve, const Palette& c, double thi
     p.drawPath(curve);
 }
 
-// A spiral ending a scroll, winding inward around `centre`.
-void volute(QPainterPath& path, QPointF centre, double radius, double startAngle, double direction)
+// The rolled-up end of a scroll: a stone disc with a spiral cut into it.
+void volute(QPainter& p, QPointF centre, double radius, double direction, const Palette& c)
 {
-    for (int i = 0; i <= 24; ++i) {
-        const double a = startAngle + direction * i * M_PI / 8;
-        const double r = radius * (1.0 - i / 32.0);
-        path.lineTo(centre + QPointF(r * std::cos(a), -r * std::sin(a)));
+    QPainterPath disc;
+    disc.addEllipse(centre, radius, radius);
+    block(p, disc, c);
+    QPainterPath spiral;
+    for (int i = 0; i <= 30; ++i) {
+        const double a = M_PI / 2 + direction * i * M_PI / 8;
+        const double r = radius * 0.85 * (1.0 - i / 34.0);
+        const QPointF pt = centre + QPointF(r * std::cos(a), -r * std::sin(a));
+        i ? spiral.lineTo(pt) : spiral.moveTo(pt);
     }
+    p.setPen(line(c, 0.7));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(spiral);
 }
 
 }  // namespace
@@ -88,9 +96,9 @@ void baroqueDoorway(QPainter& p, double width, const Palette& c)
     for (double side : {-1.0, 1.0}) {
         QPainterPath curve;
         curve.moveTo(cx + side * 42, 22);
-        curve.cubicTo(cx + side * 42, 6, cx + side * 22, 2, cx + side * 14, 10);
-        volute(curve, QPointF(cx + side * 14, 14), 4, M_PI / 2, side < 0 ? 1 : -1);
+        curve.cubicTo(cx + side * 42, 6, cx + side * 24, 1, cx + side * 16, 8);
         scroll(p, curve, c, 3.2);
+        volute(p, QPointF(cx + side * 15, 11.5), 4.2, side < 0 ? 1 : -1, c);
     }
     QPainterPath cartouche;
     cartouche.addEllipse(QPointF(cx, 13), 6.5, 9);
