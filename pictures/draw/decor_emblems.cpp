@@ -162,11 +162,14 @@ QImage drawCoatOfArms()
     p.save();
     p.setClipPath(shield);
     // Trellis band across the middle: crossing bars held by nails.
-    const QRectF band(0, 70, 150, 40);
+    // Bars 20 apart at 45 degrees cross every 10 pixels down the band; each
+    // crossing gets a nail.
+    const QRectF band(0, 68, 150, 40);
+    const qreal spacing = 20;
     const QColor steel(126, 146, 178), steelDark(62, 78, 108);
     p.setClipRect(band, Qt::IntersectClip);
-    for (int k = -4; k < 14; ++k) {
-        const qreal x = k * 17;
+    for (int k = -3; k < 9; ++k) {
+        const qreal x = k * spacing;
         for (int dir : {1, -1}) {
             const QPointF a(x, dir > 0 ? band.top() : band.bottom());
             const QPointF b(x + band.height(), dir > 0 ? band.bottom() : band.top());
@@ -178,9 +181,9 @@ QImage drawCoatOfArms()
     }
     p.setPen(Qt::NoPen);
     p.setBrush(steelDark);
-    for (int k = -4; k < 14; ++k)
-        for (qreal y : {band.center().y()})
-            p.drawEllipse(QPointF(k * 17 + band.height() / 2, y), 1.8, 1.8);
+    for (int row = 1; row < 4; ++row)
+        for (int k = -3; k < 9; ++k)
+            p.drawEllipse(QPointF(k * spacing + (row % 2 ? spacing / 2 : 0), band.top() + row * 10), 1.6, 1.6);
     p.restore();
     p.save();
     p.setClipPath(shield);

@@ -45,45 +45,61 @@ void setLetter(QImage& image, const std::array<const char*, Rows>& letter, int l
                 image.setPixel(left + col, top + int(row), qRgba(255, 255, 255, 255));
 }
 
-QImage stopSign(int design)
+// At 16 pixels a drawn octagon blurs its thin white border into pink and
+// leaves no room for the word, so that size is set pixel by pixel: the border
+// runs round the corners and gives way to the lettering along the sides.
+constexpr std::array<const char*, 16> smallSign{
+    ".....dddddd.....", "....dwwwwwwd....", "...dwwrrrrwwd...", "..dwwrrrrrrwwd..",
+    ".dwwrrrrrrrrwwd.", "drrrrrrrrrrrrrrd", "drrrrrrrrrrrrrrd", "drrrrrrrrrrrrrrd",
+    "drrrrrrrrrrrrrrd", "drrrrrrrrrrrrrrd", "drrrrrrrrrrrrrrd", ".dwwrrrrrrrrwwd.",
+    "..dwwrrrrrrwwd..", "...dwwrrrrwwd...", "....dwwwwwwd....", ".....dddddd....."};
+
+QImage smallStopSign()
 {
-    QImage image = decor::canvas({design, design}, true);
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const char c = smallSign[y][x];
+            // The red darkens a little towards the bottom, as on the large sign.
+            const QColor red = QColor(236, 40, 36).darker(100 + y * 3);
+            if (c == 'd')
+                image.setPixel(x, y, qRgb(120, 0, 0));
+            else if (c == 'w')
+                image.setPixel(x, y, qRgb(255, 255, 255));
+            else if (c == 'r')
+                image.setPixel(x, y, red.rgb());
+        }
+    setLetter(image, smallS, 1, 6);
+    setLetter(image, smallT, 5, 6);
+    setLetter(image, smallO, 8, 6);
+    setLetter(image, smallP, 12, 6);
+    return image;
+}
+
+QImage largeStopSign()
+{
+    QImage image = decor::canvas({32, 32}, true);
     {
         QPainter p(&image);
         decor::smooth(p);
         p.setPen(Qt::NoPen);
-        const QPointF centre(design / 2.0, design / 2.0);
-        QLinearGradient red(0, 0, 0, design);
+        const QPointF centre(16, 16);
+        QLinearGradient red(0, 0, 0, 32);
         red.setColorAt(0, QColor(236, 40, 36));
         red.setColorAt(1, QColor(180, 12, 16));
-        if (design == 32) {
-            p.setBrush(QColor(110, 0, 0));
-            p.drawPolygon(octagon(centre, 16));
-            p.setBrush(Qt::white);
-            p.drawPolygon(octagon(centre, 15));
-            p.setBrush(red);
-            p.drawPolygon(octagon(centre, 13));
-        } else {
-            p.setBrush(QColor(120, 0, 0));
-            p.drawPolygon(octagon(centre, 8));
-            p.setBrush(Qt::white);
-            p.drawPolygon(octagon(centre, 7.4));
-            p.setBrush(red);
-            p.drawPolygon(octagon(centre, 6.6));
-        }
+        p.setBrush(QColor(110, 0, 0));
+        p.drawPolygon(octagon(centre, 16));
+        p.setBrush(Qt::white);
+        p.drawPolygon(octagon(centre, 15));
+        p.setBrush(red);
+        p.drawPolygon(octagon(centre, 13));
     }
     image = image.convertToFormat(QImage::Format_ARGB32);
-    if (design == 32) {
-        setLetter(image, bigS, 5, 12);
-        setLetter(image, bigT, 11, 12);
-        setLetter(image, bigO, 17, 12);
-        setLetter(image, bigP, 23, 12);
-    } else {
-        setLetter(image, smallS, 1, 6);
-        setLetter(image, smallT, 5, 6);
-        setLetter(image, smallO, 8, 6);
-        setLetter(image, smallP, 12, 6);
-    }
+    setLetter(image, bigS, 5, 12);
+    setLetter(image, bigT, 11, 12);
+    setLetter(image, bigO, 17, 12);
+    setLetter(image, bigP, 23, 12);
     return image;
 }
 
@@ -92,7 +108,7 @@ QImage stopSign(int design)
 QImage drawStopIcon(int size)
 {
     const int design = size < 24 ? 16 : 32;
-    QImage sign = stopSign(design);
+    QImage sign = design == 16 ? smallStopSign() : largeStopSign();
     if (size != design)
         sign = sign.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return sign.convertToFormat(QImage::Format_ARGB32);
@@ -165,61 +181,49 @@ QImage drawRunningDog()
     QPainter p(&image);
     smooth(p);
 
+    auto limb = [](std::initializer_list<QPointF> points, qreal width) {
+        QPainterPath centre(*points.begin());
+        for (auto it = points.begin() + 1; it != points.end(); ++it)
+            centre.lineTo(*it);
+        return thick(centre, width);
+    };
+    // One silhouette in full gallop: legs stretched fore and aft.
     QPainterPath dog;
-    dog.addEllipse(QPointF(14.5, 14.5), 8.3, 4.7);
-    dog.addEllipse(QPointF(24.2, 9.6), 4.2, 4.0);
-    dog.addEllipse(QPointF(28.0, 11.2), 3.2, 2.1);
+    dog.addEllipse(QPointF(14, 14.5), 7.6, 5.0);
+    dog.addEllipse(QPointF(24, 9.6), 5.0, 4.8);
+    dog.addEllipse(QPointF(28.4, 11.6), 3.1, 2.4);
     dog = dog.simplified();
-    const qreal leg = 2.7;
+    const qreal leg = 3.4;
     for (const QPainterPath& part :
-         {thick(line({19.5, 13.5}, {23.5, 10}), 6), thick([] {
-              QPainterPath l({20, 16});
-              l.lineTo(24, 19.5);
-              l.lineTo(29, 20.5);
-              return l;
-          }(), leg),
-          thick([] {
-              QPainterPath l({18, 17});
-              l.lineTo(21, 22);
-              l.lineTo(24.5, 24.5);
-              return l;
-          }(), leg),
-          thick([] {
-              QPainterPath l({10, 16});
-              l.lineTo(6, 19.5);
-              l.lineTo(2, 22);
-              return l;
-          }(), leg),
-          thick([] {
-              QPainterPath l({11.5, 17.5});
-              l.lineTo(8.5, 22);
-              l.lineTo(5.5, 25.5);
-              return l;
-          }(), leg),
-          thick([] {
-              QPainterPath t({7.5, 12.5});
-              t.quadTo(3.5, 10, 3, 5);
-              return t;
-          }(), 2.2)})
+         {limb({{18.5, 13.5}, {23, 10}}, 7), limb({{19, 17}, {23, 20.3}, {27.6, 21}}, leg),
+          limb({{17.5, 18}, {20, 22.5}, {23.5, 24.6}}, leg), limb({{9, 17}, {5.5, 20}, {2, 21.4}}, leg),
+          limb({{10.5, 18}, {8, 22.5}, {5, 25}}, leg)})
         dog = dog.united(part);
-    QLinearGradient fur(0, 5, 0, 26);
+    QPainterPath tail({7.5, 12.5});
+    tail.quadTo(3.6, 10.5, 3.4, 4.6);
+    dog = dog.united(thick(tail, 2.8));
+    QLinearGradient fur(0, 4, 0, 26);
     fur.setColorAt(0, Qt::white);
-    fur.setColorAt(1, QColor(220, 222, 228));
+    fur.setColorAt(1, QColor(222, 224, 230));
     fillOutlined(p, dog, fur, ink(1.1, QColor(30, 24, 20)));
 
-    // Red collar, floppy dark ear, eye and nose.
-    p.setPen(ink(2.2, QColor(220, 20, 20)));
-    p.drawLine(QPointF(20.6, 9.8), QPointF(22.3, 14.2));
-    QPainterPath ear;
-    ear.moveTo(21.6, 6.6);
-    ear.quadTo(24.5, 5.0, 25.2, 7.0);
-    ear.quadTo(24.2, 11.5, 22.0, 12.0);
-    ear.closeSubpath();
-    fillOutlined(p, ear, QColor(95, 62, 40), ink(0.8, QColor(30, 24, 20)));
+    // A patch on the back, the red collar, a floppy ear, eye, nose and mouth.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(110, 74, 46));
+    p.drawEllipse(QPointF(12.2, 11.9), 2.8, 1.9);
+    p.setPen(ink(2.4, QColor(225, 20, 20)));
+    p.drawLine(QPointF(19.9, 10.6), QPointF(22.0, 15.0));
+    QPainterPath ear({21.4, 5.8});
+    ear.quadTo(23.6, 4.2, 24.6, 5.6);
+    ear.quadTo(24.0, 9.6, 21.6, 10.6);
+    ear.quadTo(20.4, 8.0, 21.4, 5.8);
+    fillOutlined(p, ear, QColor(110, 74, 46), ink(0.8, QColor(30, 24, 20)));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(20, 20, 20));
-    p.drawEllipse(QPointF(26.4, 8.6), 0.9, 0.9);
-    p.drawEllipse(QPointF(30.6, 10.3), 1.1, 1.0);
+    p.drawEllipse(QPointF(26.2, 8.4), 1.0, 1.1);
+    p.drawEllipse(QPointF(30.7, 10.6), 1.1, 1.0);
+    p.setPen(ink(0.8, QColor(30, 24, 20)));
+    p.drawLine(QPointF(27.2, 13.0), QPointF(29.6, 12.8));
     return finished(image, true);
 }
 

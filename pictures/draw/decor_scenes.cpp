@@ -22,13 +22,15 @@ QPainterPath circle(QPointF centre, qreal radius)
     return path;
 }
 
-// A banknote seen at a slant: coloured paper, a paler panel and a euro sign.
-void banknote(QPainter& p, QPointF centre, qreal angle, QColor colour)
+// A banknote standing at a slant, `foot` being the middle of its lower edge:
+// coloured paper, a paler panel and a euro sign.
+void banknote(QPainter& p, QPointF foot, qreal angle, QColor colour)
 {
     p.save();
-    p.translate(centre);
+    p.translate(foot);
     p.rotate(angle);
-    const QRectF paper(-23, -12, 46, 24);
+    p.translate(0, -9);
+    const QRectF paper(-18, -9, 36, 18);
     QLinearGradient shade(paper.topLeft(), paper.bottomRight());
     shade.setColorAt(0, colour.lighter(135));
     shade.setColorAt(1, colour);
@@ -37,13 +39,13 @@ void banknote(QPainter& p, QPointF centre, qreal angle, QColor colour)
     p.drawRoundedRect(paper, 1.5, 1.5);
     p.setPen(ink(0.8, colour.darker(160)));
     p.setBrush(colour.lighter(160));
-    p.drawEllipse(QPointF(7, -1), 7, 7);
-    p.drawRect(QRectF(-19, -8, 12, 4));
+    p.drawEllipse(QPointF(7, 0), 5.5, 5.5);
+    p.drawRect(QRectF(-14, -5, 10, 3.5));
     QFont font("DejaVu Sans", 1, QFont::Bold);
-    font.setPixelSize(10);
+    font.setPixelSize(8);
     p.setFont(font);
     p.setPen(colour.darker(220));
-    p.drawText(QRectF(0, -8, 14, 14), Qt::AlignCenter, QString::fromUtf8("€"));
+    p.drawText(QRectF(0, -7, 14, 14), Qt::AlignCenter, QString::fromUtf8("€"));
     p.restore();
 }
 
@@ -60,37 +62,42 @@ QImage drawMoneyBag()
     // Inside of the opening, behind the notes.
     p.setPen(pen);
     p.setBrush(QColor(150, 100, 20));
-    p.drawEllipse(QPointF(52, 27), 21, 5);
+    p.drawEllipse(QPointF(52, 21), 25, 5);
 
-    banknote(p, {38, 19}, -24, QColor(60, 160, 70));
-    banknote(p, {66, 17}, 18, QColor(215, 45, 45));
-    banknote(p, {52, 14}, -4, QColor(70, 175, 85));
+    // Notes fanned out of the opening; their lower ends stay inside the bag.
+    p.save();
+    p.setClipRect(QRectF(0, 0, 104, 26));
+    banknote(p, {37, 26}, -38, QColor(215, 45, 45));
+    banknote(p, {67, 26}, 36, QColor(215, 45, 45));
+    banknote(p, {52, 26}, -6, QColor(60, 165, 75));
+    p.restore();
 
     // Front of the gathered top, hiding the lower ends of the notes.
     QPainterPath frill;
-    frill.moveTo(30, 26);
-    frill.quadTo(37, 33, 44, 30);
-    frill.quadTo(52, 35, 60, 30);
-    frill.quadTo(67, 33, 74, 26);
-    frill.quadTo(70, 36, 61, 44);
-    frill.lineTo(43, 44);
-    frill.quadTo(34, 36, 30, 26);
-    QLinearGradient frillShade(30, 0, 74, 0);
+    frill.moveTo(25, 19);
+    frill.quadTo(32, 28, 42, 24);
+    frill.quadTo(52, 30, 62, 24);
+    frill.quadTo(72, 28, 79, 19);
+    frill.quadTo(74, 31, 61, 37);
+    frill.lineTo(43, 37);
+    frill.quadTo(30, 31, 25, 19);
+    QLinearGradient frillShade(26, 0, 78, 0);
     frillShade.setColorAt(0, gold.darker(115));
     frillShade.setColorAt(0.4, QColor(255, 226, 110));
     frillShade.setColorAt(1, gold.darker(125));
     fillOutlined(p, frill, frillShade, pen);
 
-    // The round body of the bag.
+    // The round body of the bag, its middle near the picture's centre so that
+    // a small button showing only the centre still shows the bag.
     QPainterPath body;
-    body.moveTo(44, 42);
-    body.cubicTo(18, 50, 5, 78, 12, 93);
-    body.quadTo(20, 105, 52, 105);
-    body.quadTo(84, 105, 92, 93);
-    body.cubicTo(99, 78, 86, 50, 60, 42);
+    body.moveTo(44, 35);
+    body.cubicTo(15, 43, 2, 72, 9, 90);
+    body.quadTo(17, 105, 52, 105);
+    body.quadTo(87, 105, 95, 90);
+    body.cubicTo(102, 72, 89, 43, 60, 35);
     body.closeSubpath();
-    QRadialGradient bodyShade(QPointF(40, 62), 56);
-    bodyShade.setColorAt(0, QColor(255, 240, 150));
+    QRadialGradient bodyShade(QPointF(38, 58), 60);
+    bodyShade.setColorAt(0, QColor(255, 242, 160));
     bodyShade.setColorAt(0.55, gold);
     bodyShade.setColorAt(1, QColor(190, 130, 10));
     fillOutlined(p, body, bodyShade, pen);
@@ -98,28 +105,28 @@ QImage drawMoneyBag()
     // A few folds where the cord gathers the cloth.
     p.setPen(ink(1.1, QColor(170, 115, 10)));
     p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(38, 44, 12, 14), 90 * 16, 90 * 16);
-    p.drawArc(QRectF(54, 44, 12, 14), 0, 90 * 16);
+    p.drawArc(QRectF(37, 37, 12, 16), 90 * 16, 90 * 16);
+    p.drawArc(QRectF(55, 37, 12, 16), 0, 90 * 16);
 
     // Euro sign on the front, embossed in darker yellow.
     QFont font("DejaVu Sans", 1, QFont::Bold);
-    font.setPixelSize(36);
+    font.setPixelSize(38);
     QPainterPath euro;
     euro.addText(0, 0, font, QString::fromUtf8("€"));
     const QRectF box = euro.boundingRect();
-    euro.translate(QPointF(52, 76) - box.center());
+    euro.translate(QPointF(52, 70) - box.center());
     fillOutlined(p, euro.translated(1, 1), QColor(255, 245, 190), Qt::NoPen);
     fillOutlined(p, euro, QColor(205, 140, 10), ink(1.0, QColor(150, 95, 5)));
 
     // The cord round the neck, knotted, its ends hanging down.
     const QColor cord(150, 80, 30);
-    for (const QPainterPath& c : {line({41, 43}, {63, 43}), [] {
-              QPainterPath end({61, 44});
-              end.quadTo(66, 50, 64, 58);
+    for (const QPainterPath& c : {line({41, 36}, {63, 36}), [] {
+              QPainterPath end({61, 37});
+              end.quadTo(66, 43, 64, 51);
               return end;
           }(), [] {
-              QPainterPath end({62, 44});
-              end.quadTo(71, 48, 72, 55);
+              QPainterPath end({62, 37});
+              end.quadTo(71, 41, 72, 48);
               return end;
           }()}) {
         p.setPen(ink(4.2, QColor(60, 30, 10)));
@@ -129,7 +136,7 @@ QImage drawMoneyBag()
     }
     p.setPen(ink(1.2, QColor(60, 30, 10)));
     p.setBrush(cord.lighter(120));
-    p.drawEllipse(QPointF(61.5, 43.5), 3.2, 2.8);
+    p.drawEllipse(QPointF(61.5, 36.5), 3.2, 2.8);
     return finished(image, true);
 }
 
