@@ -69,8 +69,9 @@ QPainterPath horseman()
     add(thick([] { QPainterPath l({16, -4}); l.quadTo(25, 0, 23, 14); return l; }(), 4.5));
     // Rider: body, head with cap, arm holding the reins.
     add(thick(line({2, -8}, {0, -24}), 8.5));
-    shape.addEllipse(QPointF(-0.5, -31), 4.6, 4.8);
-    add(thick(line({-4, -34}, {4, -34}), 3));
+    add([] { QPainterPath h; h.addEllipse(QPointF(-0.5, -30.5), 4.4, 4.6); return h; }());
+    add([] { QPainterPath c; c.addEllipse(QPointF(0, -34), 4.6, 2.8); return c; }());  // cap
+    add(thick(line({-7.5, -33.2}, {-2, -33.2}), 1.6));              // its peak
     add(thick([] { QPainterPath l({0, -21}); l.lineTo(-7, -14); l.lineTo(-12, -15); return l; }(), 3.2));
     return shape.simplified();
 }
@@ -109,7 +110,7 @@ QImage drawSchoolEmblem()
     rider.translate(centre + QPointF(5, 3));
     p.setBrush(black);
     p.drawPath(rider);
-    p.setPen(ink(1.1, Qt::white));
+    p.setPen(ink(0.9, Qt::white));
     p.setBrush(Qt::NoBrush);
     const QPointF o = centre + QPointF(5, 3);
     QPainterPath leg(o + QPointF(3, -8));

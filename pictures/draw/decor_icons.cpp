@@ -189,6 +189,7 @@ QImage drawRunningDog()
     };
     // One silhouette in full gallop: legs stretched fore and aft.
     QPainterPath dog;
+    dog.setFillRule(Qt::WindingFill);  // overlapping parts merge, not cancel
     dog.addEllipse(QPointF(14, 14.5), 7.6, 5.0);
     dog.addEllipse(QPointF(24, 9.6), 5.0, 4.8);
     dog.addEllipse(QPointF(28.4, 11.6), 3.1, 2.4);

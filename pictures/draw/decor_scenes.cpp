@@ -200,13 +200,6 @@ QImage drawPresenterBoard()
     p.drawRoundedRect(QRectF(30, 216, 31, 12), 6, 6);
     p.drawRoundedRect(QRectF(65, 216, 31, 12), 6, 6);
 
-    // Arm resting on the hip, drawn behind the jacket.
-    QPainterPath hipArm({38, 96});
-    hipArm.quadTo(18, 120, 30, 140);
-    hipArm.lineTo(42, 140);
-    fillOutlined(p, thick(hipArm, 15), suit, pen);
-    fillOutlined(p, circle({44, 140}, 7), skin, pen);
-
     // Jacket.
     QPainterPath jacket;
     jacket.moveTo(40, 90);
@@ -244,6 +237,12 @@ QImage drawPresenterBoard()
     p.setBrush(QColor(240, 240, 240));
     for (qreal y : {136.0, 150.0})
         p.drawEllipse(QPointF(67, y), 2, 2);
+
+    // The other arm hangs at his side, the sleeve over the jacket's edge.
+    QPainterPath sideArm({42, 96});
+    sideArm.quadTo(30, 116, 31, 142);
+    fillOutlined(p, thick(sideArm, 14), cloth, pen);
+    fillOutlined(p, circle({31.5, 149}, 7), skin, pen);
 
     // Pointing arm reaching up to the board, with a pointer stick.
     QPainterPath arm({82, 96});
@@ -296,13 +295,13 @@ QImage drawSunBehindCloud()
     QImage image = canvas({168, 174}, true);
     QPainter p(&image);
     smooth(p);
-    const QPointF sun(100, 68);
-    const qreal radius = 40;
+    const QPointF sun(104, 60);
+    const qreal radius = 38;
 
     // Red rays, long and short in turn.
     for (int i = 0; i < 16; ++i) {
         const qreal a = i * M_PI / 8;
-        const qreal reach = (i % 2 ? 56 : 64);
+        const qreal reach = (i % 2 ? 51 : 58);
         const qreal spread = 0.13;
         QPainterPath ray;
         ray.moveTo(sun + QPointF(std::cos(a - spread), std::sin(a - spread)) * (radius + 2));
@@ -347,9 +346,9 @@ QImage drawSunBehindCloud()
         grey.setColorAt(1, QColor(150, 156, 168));
         fillOutlined(p, shape, grey, ink(2.0, QColor(80, 86, 100)));
     };
-    cloud({{36, 104, 24}, {66, 92, 29}, {98, 104, 24}, {124, 114, 18}, {16, 118, 15}},
-          QRectF(4, 106, 140, 28));
-    cloud({{98, 152, 11}, {116, 146, 14}, {134, 154, 10}}, QRectF(84, 150, 62, 16));
+    cloud({{36, 108, 24}, {66, 96, 29}, {98, 108, 24}, {124, 118, 18}, {16, 122, 15}},
+          QRectF(4, 108, 140, 28));
+    cloud({{98, 158, 11}, {116, 152, 14}, {134, 160, 10}}, QRectF(84, 156, 62, 16));
     return finished(image, true);
 }
 
