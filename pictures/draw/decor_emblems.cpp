@@ -88,10 +88,10 @@ QImage drawSchoolEmblem()
 
     p.setPen(ink(2.4, black));
     p.setBrush(Qt::white);
-    p.drawEllipse(centre, 52.5, 52.5);
+    p.drawEllipse(centre, 52, 52);
     p.setPen(ink(1.0, black));
     p.setBrush(Qt::NoBrush);
-    p.drawEllipse(centre, 49.5, 49.5);
+    p.drawEllipse(centre, 49.2, 49.2);
     p.setPen(ink(1.6, black));
     p.drawEllipse(centre, 37, 37);
 

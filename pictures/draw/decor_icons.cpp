@@ -180,6 +180,11 @@ QImage drawRunningDog()
     QImage image = canvas({32, 28}, true);
     QPainter p(&image);
     smooth(p);
+    // Drawn on a 32 × 28 grid, then pulled in a little so the outline of the
+    // nose and the hind paw stays inside the picture.
+    p.translate(16, 14);
+    p.scale(0.92, 0.92);
+    p.translate(-16, -14);
 
     auto limb = [](std::initializer_list<QPointF> points, qreal width) {
         QPainterPath centre(*points.begin());

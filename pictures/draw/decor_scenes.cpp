@@ -66,9 +66,9 @@ QImage drawMoneyBag()
 
     // Notes fanned out of the opening; their lower ends stay inside the bag.
     p.save();
-    p.setClipRect(QRectF(0, 0, 104, 26));
-    banknote(p, {37, 26}, -38, QColor(215, 45, 45));
-    banknote(p, {67, 26}, 36, QColor(215, 45, 45));
+    p.setClipRect(QRectF(0, 0, 104, 27));
+    banknote(p, {37, 28}, -37, QColor(215, 45, 45));
+    banknote(p, {67, 28}, 35, QColor(215, 45, 45));
     banknote(p, {52, 26}, -6, QColor(60, 165, 75));
     p.restore();
 
@@ -346,8 +346,8 @@ QImage drawSunBehindCloud()
         grey.setColorAt(1, QColor(150, 156, 168));
         fillOutlined(p, shape, grey, ink(2.0, QColor(80, 86, 100)));
     };
-    cloud({{36, 108, 24}, {66, 96, 29}, {98, 108, 24}, {124, 118, 18}, {16, 122, 15}},
-          QRectF(4, 108, 140, 28));
+    cloud({{36, 108, 24}, {66, 96, 29}, {98, 108, 24}, {124, 118, 18}, {19, 122, 15}},
+          QRectF(5, 108, 139, 28));
     cloud({{98, 158, 11}, {116, 152, 14}, {134, 160, 10}}, QRectF(84, 156, 62, 16));
     return finished(image, true);
 }
