@@ -34,7 +34,7 @@ QPainterPath outline(int notches)
     for (int i = 0; i < notches; ++i) {
         const double angle = -M_PI / 2 + 2 * M_PI * i / notches;
         QPainterPath notch;
-        notch.addEllipse(QPointF(std::cos(angle), std::sin(angle)) * 1.05 * big, 0.09 * big, 0.09 * big);
+        notch.addEllipse(QPointF(std::cos(angle), std::sin(angle)) * 1.06 * big, 0.115 * big, 0.115 * big);
         path = path.subtracted(notch);
     }
     return QTransform::fromScale(1 / big, 1 / big).map(path);
@@ -308,9 +308,9 @@ private:
             numeralAndLettering(QPointF(0.36, -0.12), 0.66, 0.92);
             raised(relief::lettering("EURO", QPointF(0.2, 0.43), 0.13, 0.1), d.centre, d.centreRadius);
         } else {
-            numeralAndLettering(QPointF(0.42, -0.13), 0.5, 0.82);
-            raised(relief::lettering("EURO", QPointF(0.42, 0.28), 0.12, 0.12), d.ring);
-            raised(relief::lettering("CENT", QPointF(0.42, 0.47), 0.12, 0.12), d.ring);
+            numeralAndLettering(QPointF(0.41, -0.11), 0.56, 0.8);
+            raised(relief::lettering("EURO", QPointF(0.41, 0.3), 0.12, 0.12), d.ring);
+            raised(relief::lettering("CENT", QPointF(0.41, 0.48), 0.12, 0.12), d.ring);
         }
     }
 

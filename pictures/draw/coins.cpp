@@ -41,15 +41,18 @@ QImage cardBack(QSize size)
     return image;
 }
 
-// Shown unscaled on a small square button, which shows only the middle of
-// the picture: the coin lies to the left, its numeral in that middle.
+// Shown unscaled on a 65 x 65 button, which shows only the middle of the
+// picture: the coin lies left of centre with its numeral "10" in that middle.
 QImage coinButton(QSize size)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter p(&image);
-    const double diameter = 270;
-    paintCoin(p, QRectF(18, size.height() / 2.0 - diameter / 2 + 8, diameter, diameter * 0.98), goldCoin("10"));
+    const double radius = 92;
+    // The numeral's centre sits at (0.41, -0.11) coin radii from the coin's.
+    const QPointF middle(size.width() / 2.0, size.height() / 2.0);
+    const QPointF centre = middle - QPointF(0.41, -0.11) * radius;
+    paintCoin(p, QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), goldCoin("10"));
     return image;
 }
 

@@ -11,7 +11,7 @@ namespace drawing::relief {
 
 Metal copper() { return {QColor(246, 178, 140), QColor(196, 106, 66), QColor(104, 46, 24)}; }
 Metal nordicGold() { return {QColor(255, 240, 170), QColor(214, 172, 72), QColor(122, 88, 24)}; }
-Metal silver() { return {QColor(250, 251, 252), QColor(186, 189, 194), QColor(92, 95, 102)}; }
+Metal silver() { return {QColor(250, 251, 252), QColor(172, 176, 183), QColor(78, 82, 90)}; }
 
 QColor mix(const QColor& a, const QColor& b, double t)
 {
