@@ -199,7 +199,7 @@ private:
     // beside it and CENT below.
     void globeSide()
     {
-        const QPointF centre(-0.34, 0.31);
+        const QPointF centre(-0.37, 0.31);
         const double r = 0.36;
         const Metal& m = d.ring;
         clearAround(circle(r).translated(centre), m, 1.0);
@@ -250,12 +250,12 @@ private:
         p.setBrush(Qt::NoBrush);
         p.drawPath(ball);
 
-        const double squeeze = d.numeral == "1" ? 1.0 : 0.9;
+        const double squeeze = d.numeral == "1" ? 1.0 : 0.86;
         numeralAndLettering(QPointF(d.numeral == "1" ? 0.22 : 0.18, -0.2), 0.82, squeeze);
         QPainterPath euro = relief::lettering("EURO", QPointF(0, 0), 0.15, 0.12);
         euro = QTransform().translate(0.6, -0.22).rotate(-90).map(euro);
         raised(euro, m);
-        raised(relief::lettering("CENT", QPointF(0.28, 0.39), 0.15, 0.12), m);
+        raised(relief::lettering("CENT", QPointF(0.31, 0.4), 0.15, 0.1), m);
     }
 
     // 10 cent to 2 euro: the map of Europe on the left, fading out to the
