@@ -4,6 +4,7 @@
 // (24-bit .bmp). Run on the offscreen platform; see scripts/draw-pictures.
 
 #include "contact_sheet.h"
+#include "decor_icons.h"
 #include "drawing.h"
 #include "icon_file.h"
 
@@ -70,7 +71,8 @@ void writeImage(const QString& path, const QImage& image, const char* format)
 void writePicture(const QDir& folder, const QString& name, const QImage& image)
 {
     if (name == "StopIcon") {
-        const QImage small = image.scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // The small sign is set pixel by pixel: a scaled-down octagon blurs.
+        const QImage small = drawing::drawStopIcon(16);
         writeBytes(folder.filePath(name + ".ico"), drawing::iconFile({image, small}));
     } else if (name == "AppIcon") {
         writeBytes(folder.filePath(name + ".ico"), drawing::iconFile({image}));
