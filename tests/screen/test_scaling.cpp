@@ -101,9 +101,8 @@ public:
         return true;
     }
 
-    static constexpr const char* AllProperties[] = {"Left",  "Top", "Width", "Height", "X1",          "Y1",
-                                                    "X2",    "Y2",  "ScaleWidth", "ScaleHeight", "ButtonWidth",
-                                                    "ButtonHeight"};
+    static constexpr const char* AllProperties[] = {"Left", "Top", "Width", "Height", "X1", "Y1", "X2", "Y2",
+                                                    "ScaleWidth", "ScaleHeight", "ButtonWidth", "ButtonHeight"};
     QStringList writes;
 
 private:
