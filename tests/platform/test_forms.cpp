@@ -296,6 +296,23 @@ private slots:
         QCOMPARE(Forms::Instance().ActiveForm(), &form("frmChild1"));
     }
 
+    void hidingTheOnlyChildAndShowingItAgainActivatesIt()
+    {
+        Forms::Instance().Start("MDIMain");
+        QVERIFY(QTest::qWaitForWindowActive(&form("MDIMain")));
+        Forms::Instance().Show("frmChild1");
+        QCoreApplication::processEvents();
+        EventLog().clear();
+
+        Forms::Instance().Hide("frmChild1");
+        QCoreApplication::processEvents();
+        QVERIFY(!form("frmChild1").Outer()->isVisible());
+        QCOMPARE(EventLog(), QStringList());
+        Forms::Instance().Show("frmChild1");
+        QCoreApplication::processEvents();
+        QCOMPARE(EventLog(), QStringList({"frmChild1.Activate"}));
+    }
+
     void switchingBetweenATopLevelWindowAndTheFrame()
     {
         Forms::Instance().Start("MDIMain");
