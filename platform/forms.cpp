@@ -118,11 +118,24 @@ void Forms::Hide(const QString& name)
     }
 }
 
+void Forms::unloadChildren()
+{
+    std::vector<QString> children;
+    for (const auto& [name, form] : loaded_)
+        if (form && form->Kind() == FormKind::MdiChild)
+            children.push_back(name);
+    for (const QString& name : children)
+        Unload(name);
+}
+
 void Forms::Unload(const QString& name)
 {
     Form* form = Find(name);
     if (!form)
         return;
+    // The child windows live inside the frame and go with it.
+    if (form == frame_)
+        unloadChildren();
     loaded_.erase(name);
     if (active_ == form)
         active_ = nullptr;
@@ -155,6 +168,11 @@ void Forms::UnloadAll()
 
 void Forms::Closed(Form* form)
 {
+    if (form == frame_) {
+        unloadChildren();
+        frame_ = nullptr;
+        form->deleteLater();
+    }
     for (auto it = loaded_.begin(); it != loaded_.end(); ++it) {
         if (it->second == form) {
             loaded_.erase(it);

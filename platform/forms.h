@@ -57,6 +57,7 @@ private:
     Forms() = default;
     void activated(Form* form);
     QMdiSubWindow* attachChild(Form& child);
+    void unloadChildren();
     void requestActivation(QWidget* window);
 
 

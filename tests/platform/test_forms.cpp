@@ -227,6 +227,23 @@ private slots:
         QCOMPARE(EventLog(), QStringList({"frmA.Load", "frmA.Activate"}));
     }
 
+    void closingTheFrameClosesItsChildWindowsButNotTopLevelOnes()
+    {
+        Forms::Instance().Start("MDIMain");
+        Forms::Instance().Show("frmChild1");
+        Forms::Instance().Show("frmChild2");
+        Forms::Instance().Show("frmA");
+        QPointer<Form> child = &form("frmChild1");
+        QPointer<Form> frame = &form("MDIMain");
+        QVERIFY(frame->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const char* name : {"MDIMain", "frmChild1", "frmChild2"})
+            QVERIFY2(!Forms::Instance().IsLoaded(name), name);
+        QVERIFY(child.isNull());
+        QVERIFY(frame.isNull());
+        QVERIFY(form("frmA").isVisible());
+    }
+
     void noActivateWhenTheFocusComesBackFromAnotherProgram()
     {
         QVERIFY(showSettled("frmA"));

@@ -11,6 +11,9 @@
 #include <QMdiSubWindow>
 #include <QtTest>
 
+#include <cmath>
+#include <limits>
+
 using namespace platform;
 
 namespace {
@@ -223,6 +226,23 @@ private slots:
         QCOMPARE(form.pos(), position);
         QCOMPARE(form.size(), size);
         QCOMPARE(form.Width(), 3000.4);
+    }
+
+    void valuesThatAreNoNumberOrFarOffScreenAreHarmless()
+    {
+        Screen::Override(screenOf(15, 15));
+        Form form(windowWithTwoLabels());
+        const double inf = std::numeric_limits<double>::infinity();
+        form.setWidth(inf);
+        form.setLeft(std::nan(""));
+        QCOMPARE(form.Width(), 6000.0);
+        QCOMPARE(form.Left(), 1500.0);
+        // Far beyond any screen: kept as written, placed without overflow.
+        auto& label = form.Get<Label>("lblFirst");
+        label.setLeft(1e300);
+        QCOMPARE(label.Left(), 1e300);
+        QVERIFY(label.x() > 0);
+        QCOMPARE(PixelsX(std::nan("")), 0);
     }
 
     void statusBarDocksAlongTheBottom()
