@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 namespace {
@@ -254,13 +255,30 @@ QWidget* Form::Outer()
     return this;
 }
 
-void Form::setLeft(double twips) { rect_.left = twips; applyGeometry(); }
-void Form::setTop(double twips) { rect_.top = twips; applyGeometry(); }
-void Form::setWidth(double twips) { rect_.width = std::max(0.0, twips); applyGeometry(); }
-void Form::setHeight(double twips) { rect_.height = std::max(0.0, twips); applyGeometry(); }
+// A value that is no number leaves the window where it is.
+void Form::setLeft(double twips) { Move(twips, rect_.top); }
+void Form::setTop(double twips) { Move(rect_.left, twips); }
+
+void Form::setWidth(double twips)
+{
+    if (std::isfinite(twips)) {
+        rect_.width = std::max(0.0, twips);
+        applyGeometry();
+    }
+}
+
+void Form::setHeight(double twips)
+{
+    if (std::isfinite(twips)) {
+        rect_.height = std::max(0.0, twips);
+        applyGeometry();
+    }
+}
 
 void Form::Move(double left, double top)
 {
+    if (!std::isfinite(left) || !std::isfinite(top))
+        return;
     rect_.left = left;
     rect_.top = top;
     applyGeometry();

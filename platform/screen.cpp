@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -38,8 +39,18 @@ ScreenMetrics Screen::Pixels(int widthPx, int heightPx)
 
 void Screen::Override(std::optional<ScreenMetrics> metrics) { overridden = metrics; }
 
-int PixelsX(double twips) { return int(std::lround(twips / Screen::TwipsPerPixelX())); }
-int PixelsY(double twips) { return int(std::lround(twips / Screen::TwipsPerPixelY())); }
+namespace {
+// Far beyond any screen, and safe to round to an int.
+int wholePixels(double pixels)
+{
+    if (std::isnan(pixels))
+        return 0;
+    return int(std::lround(std::clamp(pixels, -1e7, 1e7)));
+}
+}  // namespace
+
+int PixelsX(double twips) { return wholePixels(twips / Screen::TwipsPerPixelX()); }
+int PixelsY(double twips) { return wholePixels(twips / Screen::TwipsPerPixelY()); }
 double TwipsX(double pixels) { return pixels * Screen::TwipsPerPixelX(); }
 double TwipsY(double pixels) { return pixels * Screen::TwipsPerPixelY(); }
 
