@@ -5,7 +5,7 @@
 #include "shell/centring.h"
 #include "windows/shell_windows.h"
 
-#include <QCloseEvent>
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -16,8 +16,6 @@ using platform::Forms;
 MDIForm2::MDIForm2() : Form(MDIForm2Definition())
 {
     Get<platform::Menu>("aftrek2").setClickHandler([this] { aftrek2_Click(); });
-    // Closed is gone: nothing of the frame keeps the program alive.
-    setAttribute(Qt::WA_DeleteOnClose);
     // The children are centred in the client area, which only gets its real
     // size once the frame is shown maximised; they follow every change.
     MdiArea()->viewport()->installEventFilter(this);
@@ -39,16 +37,6 @@ bool MDIForm2::eventFilter(QObject* watched, QEvent* event)
                 CentreInFrame(*child);
     }
     return Form::eventFilter(watched, event);
-}
-
-void MDIForm2::closeEvent(QCloseEvent* event)
-{
-    // The shell windows close with the frame, the info screen's countdown
-    // with them; game windows are top-level and stay open.
-    for (QMdiSubWindow* sub : MdiArea()->subWindowList())
-        if (auto* child = qobject_cast<Form*>(sub->widget()))
-            Forms::Instance().Unload(child->Name());
-    Form::closeEvent(event);
 }
 
 }  // namespace shell
