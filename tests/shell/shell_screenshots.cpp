@@ -1,0 +1,62 @@
+// Takes the README's screenshots: runs the real shell windows, drives them
+// through their handlers and photographs the whole screen. Run under a
+// virtual X display with a window manager; the only argument is the folder
+// the pictures go to.
+
+#include "platform/button.h"
+#include "platform/forms.h"
+#include "platform/menu.h"
+#include "shell/shell_windows_registry.h"
+
+#if __has_include("game/game_windows_registry.h")
+#include "game/game_windows_registry.h"
+#define MEMORIE_HAS_GAME_WINDOWS 1
+#endif
+
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+
+bool photograph(const QDir& folder, const char* file)
+{
+    const QString path = folder.filePath(QString::fromLatin1(file));
+    const bool saved = QGuiApplication::primaryScreen()->grabWindow(0).save(path);
+    std::fprintf(stderr, "%s %s\n", saved ? "saved" : "could not save", qPrintable(path));
+    return saved;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: shell_screenshots <folder>\n");
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    RegisterShellWindows();
+#ifdef MEMORIE_HAS_GAME_WINDOWS
+    RegisterGameWindows();
+#endif
+    auto& forms = platform::Forms::Instance();
+    forms.setEndHandler([] {});
+
+    forms.Start(QStringLiteral("MDIForm2"));
+    QTest::qWait(1500);
+    bool ok = photograph(folder, "start.png");
+
+    forms.Find(QStringLiteral("MDIForm2"))->Get<platform::Menu>(QStringLiteral("aftrek2")).Click();
+    QTest::qWait(800);
+    ok = photograph(folder, "chooser.png") && ok;
+
+    forms.Find(QStringLiteral("frmSplash"))->Get<platform::Button>(QStringLiteral("Command1")).Click();
+    QTest::qWait(4000);  // part way through the countdown
+    ok = photograph(folder, "info.png") && ok;
+    return ok ? 0 : 1;
+}
