@@ -1,7 +1,30 @@
 #pragma once
-// TEMPORARY stand-in until the picture library lands.
-#include "platform/picture.h"
+// The game's pictures, embedded as resources under :/pictures/ and decoded
+// on first use. Every window that shows a picture shares one decoded object.
+
+#include <QByteArray>
+#include <QImage>
+#include <QPixmap>
 #include <QString>
+#include <QStringList>
+
+#include <memory>
+
 namespace platform {
+
+using Picture = std::shared_ptr<const QPixmap>;
+
+// The picture called `name` (e.g. "Coin1Cent"), decoded once per run: every
+// call with the same name returns the same object. Throws std::runtime_error
+// naming the picture when it is missing or cannot be decoded.
+// Needs a QGuiApplication (QPixmap); call from the GUI thread.
 Picture LoadPicture(const QString& name);
-}
+
+// The names of all 28 pictures the game embeds.
+QStringList AllPictureNames();
+
+// Decodes GIF, JPEG, PNG, icon or bitmap bytes with Qt's image readers, the
+// format told by the contents. A null image when the bytes cannot be decoded.
+QImage DecodePicture(const QByteArray& bytes);
+
+}  // namespace platform

@@ -1,0 +1,116 @@
+// draw-pictures <picture folder> <contact sheet file>
+// Draws every picture of the game and writes it in the format the game
+// embeds: PNG, except the two window icons (.ico) and the author's portrait
+// (24-bit .bmp). Run on the offscreen platform; see scripts/draw-pictures.
+
+#include "contact_sheet.h"
+#include "decor_icons.h"
+#include "drawing.h"
+#include "icon_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSet>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+using drawing::Drawing;
+
+constexpr int pictureCount = 28;
+
+std::vector<Drawing> allDrawings()
+{
+    std::vector<Drawing> all;
+    for (auto group : {drawing::coinDrawings, drawing::noteDrawings, drawing::decorDrawings})
+        for (Drawing& d : group())
+            all.push_back(std::move(d));
+    return all;
+}
+
+// Opaque pictures carry no alpha at all: anything a drawing left
+// translucent is settled on white.
+QImage finished(const Drawing& d, const QImage& drawn)
+{
+    if (drawn.size() != d.size)
+        throw std::runtime_error(QString("%1 is %2x%3, must be %4x%5")
+                                     .arg(d.name).arg(drawn.width()).arg(drawn.height())
+                                     .arg(d.size.width()).arg(d.size.height()).toStdString());
+    if (d.transparent) {
+        QImage image = drawn.convertToFormat(QImage::Format_ARGB32);
+        const QRgb corner = image.pixel(0, 0);
+        if (qAlpha(corner) != 0)
+            throw std::runtime_error((d.name + " must have a transparent background").toStdString());
+        return image;
+    }
+    QImage image(d.size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter(&image).drawImage(0, 0, drawn);
+    return image;
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        throw std::runtime_error(("cannot write " + path).toStdString());
+}
+
+void writeImage(const QString& path, const QImage& image, const char* format)
+{
+    QImageWriter writer(path, format);
+    if (!writer.write(image))
+        throw std::runtime_error(("cannot write " + path + ": " + writer.errorString()).toStdString());
+}
+
+void writePicture(const QDir& folder, const QString& name, const QImage& image)
+{
+    if (name == "StopIcon") {
+        // The small sign is set pixel by pixel: a scaled-down octagon blurs.
+        const QImage small = drawing::drawStopIcon(16);
+        writeBytes(folder.filePath(name + ".ico"), drawing::iconFile({image, small}));
+    } else if (name == "AppIcon") {
+        writeBytes(folder.filePath(name + ".ico"), drawing::iconFile({image}));
+    } else if (name == "AuthorPortrait") {
+        writeImage(folder.filePath(name + ".bmp"), image.convertToFormat(QImage::Format_RGB888), "bmp");
+    } else {
+        writeImage(folder.filePath(name + ".png"), image, "png");
+    }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: draw-pictures <picture folder> <contact sheet file>\n");
+        return 2;
+    }
+    try {
+        const QDir folder(QString::fromLocal8Bit(argv[1]));
+        std::vector<drawing::Sample> samples;
+        QSet<QString> names;
+        for (const Drawing& d : allDrawings()) {
+            if (names.contains(d.name))
+                throw std::runtime_error(("two drawings named " + d.name).toStdString());
+            names.insert(d.name);
+            const QImage image = finished(d, d.draw());
+            writePicture(folder, d.name, image);
+            samples.push_back({d.name, image});
+        }
+        if (names.size() != pictureCount)
+            throw std::runtime_error(QString("%1 pictures drawn, expected %2")
+                                         .arg(names.size()).arg(pictureCount).toStdString());
+        writeImage(QString::fromLocal8Bit(argv[2]), drawing::contactSheet(samples), "png");
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "draw-pictures: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,83 @@
+#include "screen/controlscaling.h"
+
+#include "screen/attempt.h"
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace SCREENFONTSMALL {
+namespace {
+
+constexpr double SmallFontLimit = 8;   // points
+constexpr double SmallFaceStep = 0.5;  // points
+const char* const SmallFace = "Small Fonts";
+
+enum class Axis { Horizontal, Vertical };
+
+struct Scaled {
+    std::string_view property;
+    Axis axis;
+};
+
+constexpr auto H = Axis::Horizontal;
+constexpr auto V = Axis::Vertical;
+
+constexpr std::array<Scaled, 4> LineProperties{{{"X1", H}, {"Y1", V}, {"X2", H}, {"Y2", V}}};
+constexpr std::array<Scaled, 6> PictureBoxProperties{{{"Width", H}, {"Height", V}, {"Top", V},
+                                                      {"Left", H}, {"ScaleHeight", V}, {"ScaleWidth", H}}};
+constexpr std::array<Scaled, 6> ToolbarProperties{{{"ButtonHeight", V}, {"ButtonWidth", H}, {"Width", H},
+                                                   {"Height", V}, {"Top", V}, {"Left", H}}};
+constexpr std::array<Scaled, 4> OtherProperties{{{"Width", H}, {"Height", V}, {"Top", V}, {"Left", H}}};
+
+std::span<const Scaled> propertiesOf(platform::ControlKind kind)
+{
+    switch (kind) {
+    case platform::ControlKind::Line:
+        return LineProperties;
+    case platform::ControlKind::PictureBox:
+        return PictureBoxProperties;
+    case platform::ControlKind::Toolbar:
+        return ToolbarProperties;
+    case platform::ControlKind::Other:
+        break;
+    }
+    return OtherProperties;
+}
+
+}  // namespace
+
+void ScaleFont(platform::Control& control, double factor)
+{
+    std::optional<double> size;
+    Attempt([&] { size = control.FontSize(); });
+    // When the size cannot be read the test counts as passed, as an old
+    // resume-next routine would do; on a control without a font the steps
+    // below fail in turn and change nothing.
+    if (!size || (*size <= SmallFontLimit && factor < 1)) {
+        Attempt([&] { control.setFontName(QString::fromLatin1(SmallFace)); });
+        // The toolkit may have changed the size with the face: read it again.
+        Attempt([&] {
+            if (const auto now = control.FontSize())
+                control.setFontSize(*now - SmallFaceStep);
+        });
+    } else {
+        Attempt([&] { control.setFontSize(*size * factor); });
+    }
+}
+
+void ScaleGeometry(platform::Control& control, double xf, double yf)
+{
+    auto kind = platform::ControlKind::Other;
+    Attempt([&] { kind = control.Kind(); });
+    for (const Scaled& scaled : propertiesOf(kind)) {
+        const double factor = scaled.axis == Axis::Horizontal ? xf : yf;
+        Attempt([&] {
+            if (const auto value = control.Number(scaled.property))
+                control.setNumber(scaled.property, *value * factor);
+        });
+    }
+}
+
+}  // namespace SCREENFONTSMALL
