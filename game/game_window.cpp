@@ -6,11 +6,7 @@
 #include "platform/image.h"
 #include "platform/label.h"
 #include "platform/screen.h"
-
-#if __has_include("screen/screenfontsmall.h")
 #include "screen/screenfontsmall.h"
-#define MEMORIE_HAS_FORM_SCALING 1
-#endif
 
 namespace game {
 namespace {
@@ -35,10 +31,8 @@ GameWindow::GameWindow(const GameVariant& variant)
 
 void GameWindow::Form_Load()
 {
-#ifdef MEMORIE_HAS_FORM_SCALING
     if (variant_.scalesToScreen)
         SCREENFONTSMALL::ScaleFormToScreen(*this, 0);
-#endif
     // Centred at the size the window has now, kept as single precision.
     setLeft(static_cast<float>((platform::Screen::Width() - Width()) / 2.0));
     setTop(static_cast<float>((platform::Screen::Height() - Height()) / 2.0));

@@ -5,6 +5,7 @@
 #include "game/game_variants.h"
 #include "game/game_windows_registry.h"
 #include "platform/screen.h"
+#include "screen/screenfontsmall.h"
 
 #include <QPointer>
 #include <QtTest>
@@ -407,16 +408,23 @@ private slots:
         QFETCH(int, screenHeight);
         platform::Screen::Override(platform::Screen::Pixels(screenWidth, screenHeight));
         game::GameWindow& window = ShowGame(name);
+        // The size the window should have: its design, adapted to the screen
+        // only for the mixed game.
+        platform::Form expected(window.Variant().definition());
+        if (window.Variant().scalesToScreen)
+            SCREENFONTSMALL::ScaleFormToScreen(expected, 0);
         platform::Screen::Override(std::nullopt);
         const double screenW = screenWidth * 15.0;
         const double screenH = screenHeight * 15.0;
         QCOMPARE(window.Left(), double(float((screenW - window.Width()) / 2)));
         QCOMPARE(window.Top(), double(float((screenH - window.Height()) / 2)));
+        QCOMPARE(window.Width(), expected.Width());
+        QCOMPARE(window.Height(), expected.Height());
         if (!window.Variant().scalesToScreen) {
-            // Only the mixed game adapts to the screen; the others keep their design size.
-            const platform::FormDef& design = window.Variant().definition();
-            QCOMPARE(window.Width(), design.rect.width);
-            QCOMPARE(window.Height(), design.rect.height);
+            QCOMPARE(window.Width(), window.Variant().definition().rect.width);
+            QCOMPARE(window.Height(), window.Variant().definition().rect.height);
+        } else if (screenWidth != 800) {
+            QVERIFY(window.Width() != window.Variant().definition().rect.width);
         }
     }
 };
