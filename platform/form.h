@@ -10,6 +10,8 @@
 #include <QWidget>
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 class QMdiArea;

@@ -64,8 +64,7 @@ void Forms::Start(const QString& name)
 {
     Form& form = Load(name);
     form.showMaximized();
-    form.raise();
-    form.activateWindow();
+    requestActivation(&form);
     activated(&form);
 }
 
@@ -78,16 +77,21 @@ void Forms::Show(const QString& name)
         sub->show();
         sub->raise();
         frame_->MdiArea()->setActiveSubWindow(sub);
-        if (frame_->isVisible()) {
-            frame_->raise();
-            frame_->activateWindow();
-        }
+        if (frame_->isVisible())
+            requestActivation(frame_);
     } else {
         form.show();
-        form.raise();
-        form.activateWindow();
+        requestActivation(&form);
     }
     activated(&form);
+}
+
+void Forms::requestActivation(QWidget* window)
+{
+    window->raise();
+    window->activateWindow();
+    requested_ = window;
+    requestedSince_.start();
 }
 
 void Forms::Hide(const QString& name)
@@ -95,14 +99,20 @@ void Forms::Hide(const QString& name)
     Form* form = Find(name);
     if (!form)
         return;
+    if (requested_ == form)
+        requested_ = nullptr;
     form->Outer()->hide();
-    if (active_ == form && form->Kind() == FormKind::MdiChild && frame_) {
+    if (active_ != form)
+        return;
+    // A hidden window is no longer the active one: showing it again, or
+    // coming back to it, activates it anew.
+    active_ = nullptr;
+    if (form->Kind() == FormKind::MdiChild && frame_) {
         // The next visible child, if any, becomes the active one.
         QMdiSubWindow* next = nullptr;
         for (QMdiSubWindow* sub : frame_->MdiArea()->subWindowList(QMdiArea::StackingOrder))
             if (sub->isVisible())
                 next = sub;
-        active_ = nullptr;
         if (next)
             activated(qobject_cast<Form*>(next->widget()));
     }
@@ -116,6 +126,12 @@ void Forms::Unload(const QString& name)
     loaded_.erase(name);
     if (active_ == form)
         active_ = nullptr;
+    if (requested_ == form)
+        requested_ = nullptr;
+    // The frame lingers until deleted; a child loaded meanwhile must not
+    // land in it.
+    if (frame_ == form)
+        frame_ = nullptr;
     QWidget* outer = form->Outer();
     outer->hide();
     // Later, not now: the window may be unloading itself from its own handler.
@@ -151,6 +167,14 @@ void Forms::Closed(Form* form)
 
 void Forms::WindowActivated(Form* window)
 {
+    // The window system reports activations late. Right after Show asked for
+    // a window, a report about an earlier window is stale: Show has already
+    // raised the Activate that counts. A request the window system never
+    // answers stops holding reports back after a moment.
+    constexpr qint64 kRequestLifetimeMs = 500;
+    if (requested_ && requested_ != window && !requestedSince_.hasExpired(kRequestLifetimeMs))
+        return;
+    requested_ = nullptr;
     if (window->Kind() == FormKind::MdiFrame) {
         QMdiSubWindow* sub = window->MdiArea()->activeSubWindow();
         Form* child = sub && sub->isVisible() ? qobject_cast<Form*>(sub->widget()) : nullptr;

@@ -6,6 +6,7 @@
 
 #include "platform/form.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 
@@ -56,11 +57,17 @@ private:
     Forms() = default;
     void activated(Form* form);
     QMdiSubWindow* attachChild(Form& child);
+    void requestActivation(QWidget* window);
+
 
     std::map<QString, Factory> factories_;
     std::map<QString, QPointer<Form>> loaded_;
     QPointer<Form> frame_;
     QPointer<Form> active_;
+    // The window Show last asked the window system to activate, until the
+    // window system reports it active.
+    QPointer<QWidget> requested_;
+    QElapsedTimer requestedSince_;
     bool ended_ = false;
     std::function<void()> endHandler_;
 };

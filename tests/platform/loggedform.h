@@ -1,0 +1,43 @@
+#pragma once
+// A window for the platform tests that writes its Load and Activate events
+// into one shared log, so a test can check their order across windows.
+
+#include "platform/form.h"
+#include "platform/forms.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QStringList>
+
+namespace platformtest {
+
+inline QStringList& EventLog()
+{
+    static QStringList log;
+    return log;
+}
+
+class LoggedForm : public platform::Form {
+public:
+    explicit LoggedForm(const platform::FormDef& def) : Form(def) {}
+    void Form_Load() override { EventLog() << Name() + ".Load"; }
+    void Form_Activate() override { EventLog() << Name() + ".Activate"; }
+};
+
+// Registers a window under its definition's name; the definition must
+// outlive the registration (tests keep theirs in statics).
+inline void RegisterLogged(const platform::FormDef& def)
+{
+    platform::Forms::Instance().Register(QString::fromLatin1(def.name),
+                                         [&def] { return new LoggedForm(def); });
+}
+
+// Unloads every window and lets Qt delete them, so the next test starts clean.
+inline void UnloadEverything()
+{
+    platform::Forms::Instance().UnloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EventLog().clear();
+}
+
+}  // namespace platformtest

@@ -1,0 +1,367 @@
+// Windows by name: when Load and Activate are raised as windows are shown,
+// hidden, unloaded and switched, for top-level windows and for the child
+// windows of the multiple-document frame.
+
+#include "loggedform.h"
+
+#include "platform/label.h"
+#include "platform/screen.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QtTest>
+
+using namespace platform;
+using platformtest::EventLog;
+
+namespace {
+
+FormDef topLevel(const char* name, double left)
+{
+    FormDef def{name};
+    def.caption = name;
+    def.rect = {left, 600, 3000, 2000};
+    ControlDef label{ControlType::Label, "lblValue"};
+    label.caption = "design";
+    label.rect = {120, 120, 1500, 300};
+    def.controls.push_back(label);
+    return def;
+}
+
+FormDef withKind(const char* name, FormKind kind, TwipsRect rect)
+{
+    FormDef def{name};
+    def.kind = kind;
+    def.rect = rect;
+    return def;
+}
+
+const FormDef& defA()
+{
+    static const FormDef def = topLevel("frmA", 300);
+    return def;
+}
+const FormDef& defB()
+{
+    static const FormDef def = topLevel("frmB", 4500);
+    return def;
+}
+const FormDef& defFrame()
+{
+    static const FormDef def = withKind("MDIMain", FormKind::MdiFrame, {0, 0, 9000, 7000});
+    return def;
+}
+const FormDef& defChild1()
+{
+    static const FormDef def = withKind("frmChild1", FormKind::MdiChild, {0, 0, 3000, 2000});
+    return def;
+}
+const FormDef& defChild2()
+{
+    static const FormDef def = withKind("frmChild2", FormKind::MdiChild, {1500, 1500, 3000, 2000});
+    return def;
+}
+
+Form& form(const char* name)
+{
+    Form* found = Forms::Instance().Find(QString::fromLatin1(name));
+    if (!found)
+        throw std::logic_error(std::string(name) + " is not loaded");
+    return *found;
+}
+
+// Shows a window and waits until the window system has made it active, then
+// forgets what was logged so far.
+bool showSettled(const char* name)
+{
+    Forms::Instance().Show(QString::fromLatin1(name));
+    QWidget* window = form(name).window();
+    const bool active = QTest::qWaitForWindowActive(window);
+    QCoreApplication::processEvents();
+    EventLog().clear();
+    return active;
+}
+
+bool activate(QWidget* window)
+{
+    window->activateWindow();
+    const bool active = QTest::qWaitForWindowActive(window);
+    QCoreApplication::processEvents();
+    return active;
+}
+
+}  // namespace
+
+class TestForms : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        for (const FormDef* def : {&defA(), &defB(), &defFrame(), &defChild1(), &defChild2()})
+            platformtest::RegisterLogged(*def);
+        Forms::Instance().setEndHandler([] {});
+    }
+    void cleanup()
+    {
+        platformtest::UnloadEverything();
+        Screen::Override(std::nullopt);
+    }
+
+    void firstShowRaisesLoadThenActivateOnce()
+    {
+        Forms::Instance().Show("frmA");
+        QCOMPARE(EventLog(), QStringList({"frmA.Load", "frmA.Activate"}));
+        QVERIFY(QTest::qWaitForWindowActive(&form("frmA")));
+        QCoreApplication::processEvents();
+        QCOMPARE(EventLog(), QStringList({"frmA.Load", "frmA.Activate"}));
+        QCOMPARE(Forms::Instance().ActiveForm(), &form("frmA"));
+    }
+
+    void showingTheActiveWindowAgainRaisesNothing()
+    {
+        QVERIFY(showSettled("frmA"));
+        Forms::Instance().Show("frmA");
+        QCoreApplication::processEvents();
+        QCOMPARE(EventLog(), QStringList());
+    }
+
+    void loadAloneRaisesOnlyLoad()
+    {
+        Form& loaded = Forms::Instance().Load("frmA");
+        QCOMPARE(EventLog(), QStringList({"frmA.Load"}));
+        QVERIFY(!loaded.isVisible());
+        QCOMPARE(&Forms::Instance().Load("frmA"), &loaded);
+        QCOMPARE(EventLog(), QStringList({"frmA.Load"}));
+    }
+
+    void switchingTopLevelWindowsActivatesEach_data()
+    {
+        QTest::addColumn<bool>("byShow");
+        QTest::newRow("Show") << true;
+        QTest::newRow("window system") << false;
+    }
+    void switchingTopLevelWindowsActivatesEach()
+    {
+        QFETCH(bool, byShow);
+        QVERIFY(showSettled("frmA"));
+        QVERIFY(showSettled("frmB"));
+        for (const char* name : {"frmA", "frmB", "frmA"}) {
+            EventLog().clear();
+            if (byShow) {
+                Forms::Instance().Show(name);
+                QVERIFY(QTest::qWaitForWindowActive(&form(name)));
+                QCoreApplication::processEvents();
+            } else {
+                QVERIFY(activate(&form(name)));
+            }
+            QCOMPARE(EventLog(), QStringList({QString::fromLatin1(name) + ".Activate"}));
+            QCOMPARE(Forms::Instance().ActiveForm(), &form(name));
+        }
+    }
+
+    void hideKeepsTheWindowLoadedAndShowActivatesAgain()
+    {
+        QVERIFY(showSettled("frmA"));
+        Form* before = &form("frmA");
+        Forms::Instance().Hide("frmA");
+        QCoreApplication::processEvents();
+        QVERIFY(!before->isVisible());
+        QCOMPARE(Forms::Instance().Find("frmA"), before);
+
+        Forms::Instance().Show("frmA");
+        QVERIFY(QTest::qWaitForWindowActive(before));
+        QCoreApplication::processEvents();
+        QCOMPARE(&form("frmA"), before);
+        QCOMPARE(EventLog(), QStringList({"frmA.Activate"}));
+    }
+
+    void returningAfterTheActiveWindowWasHiddenActivates()
+    {
+        QVERIFY(showSettled("frmA"));
+        QVERIFY(showSettled("frmB"));
+        Forms::Instance().Hide("frmB");
+        QVERIFY(activate(&form("frmA")));
+        QCOMPARE(EventLog(), QStringList({"frmA.Activate"}));
+    }
+
+    void showingTwoWindowsAtOnceActivatesEachOnce()
+    {
+        Forms::Instance().Show("frmA");
+        Forms::Instance().Show("frmB");
+        QVERIFY(QTest::qWaitForWindowActive(&form("frmB")));
+        QCoreApplication::processEvents();
+        QCOMPARE(EventLog(),
+                 QStringList({"frmA.Load", "frmA.Activate", "frmB.Load", "frmB.Activate"}));
+        QCOMPARE(Forms::Instance().ActiveForm(), &form("frmB"));
+    }
+
+    void unloadThenShowBuildsAFreshWindow()
+    {
+        QVERIFY(showSettled("frmA"));
+        QPointer<Form> old = &form("frmA");
+        old->Get<Label>("lblValue").setCaption("changed");
+        old->setLeft(6000);
+        Forms::Instance().Unload("frmA");
+        QVERIFY(!Forms::Instance().IsLoaded("frmA"));
+        QVERIFY(!old->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(old.isNull());
+
+        Forms::Instance().Show("frmA");
+        QCOMPARE(EventLog(), QStringList({"frmA.Load", "frmA.Activate"}));
+        QCOMPARE(form("frmA").Get<Label>("lblValue").Caption(), QString("design"));
+        QCOMPARE(form("frmA").Left(), 300.0);
+    }
+
+    void closingATopLevelWindowUnloadsIt()
+    {
+        QVERIFY(showSettled("frmA"));
+        QPointer<Form> old = &form("frmA");
+        QVERIFY(old->close());
+        QVERIFY(!Forms::Instance().IsLoaded("frmA"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(old.isNull());
+        Forms::Instance().Show("frmA");
+        QCOMPARE(EventLog(), QStringList({"frmA.Load", "frmA.Activate"}));
+    }
+
+    void noActivateWhenTheFocusComesBackFromAnotherProgram()
+    {
+        QVERIFY(showSettled("frmA"));
+        QWidget otherProgram;
+        otherProgram.setGeometry(500, 500, 200, 100);
+        otherProgram.show();
+        QVERIFY(activate(&otherProgram));
+        QVERIFY(activate(&form("frmA")));
+        QCOMPARE(EventLog(), QStringList());
+        QCOMPARE(Forms::Instance().ActiveForm(), &form("frmA"));
+    }
+
+    void childWindowsOfTheFrame()
+    {
+        Forms::Instance().Start("MDIMain");
+        QVERIFY(QTest::qWaitForWindowActive(&form("MDIMain")));
+        QCoreApplication::processEvents();
+        EventLog().clear();
+
+        for (const char* name : {"frmChild1", "frmChild2"}) {
+            Forms::Instance().Show(name);
+            QCoreApplication::processEvents();
+            const QString child = QString::fromLatin1(name);
+            QCOMPARE(EventLog(), QStringList({child + ".Load", child + ".Activate"}));
+            QCOMPARE(Forms::Instance().ActiveForm(), &form(name));
+            QVERIFY(form(name).isVisible());
+            QCOMPARE(form(name).window(), &form("MDIMain"));
+            EventLog().clear();
+        }
+
+        QMdiArea* area = form("MDIMain").MdiArea();
+        for (const char* name : {"frmChild1", "frmChild2", "frmChild1"}) {
+            area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(form(name).Outer()));
+            QCoreApplication::processEvents();
+            QCOMPARE(EventLog(), QStringList({QString::fromLatin1(name) + ".Activate"}));
+            EventLog().clear();
+        }
+        // Showing a child that is already the active one raises nothing.
+        Forms::Instance().Show("frmChild1");
+        QCoreApplication::processEvents();
+        QCOMPARE(EventLog(), QStringList());
+    }
+
+    void hidingOrUnloadingTheActiveChildActivatesTheNextOnce_data()
+    {
+        QTest::addColumn<bool>("unload");
+        QTest::newRow("Hide") << false;
+        QTest::newRow("Unload") << true;
+    }
+    void hidingOrUnloadingTheActiveChildActivatesTheNextOnce()
+    {
+        QFETCH(bool, unload);
+        Forms::Instance().Start("MDIMain");
+        QVERIFY(QTest::qWaitForWindowActive(&form("MDIMain")));
+        Forms::Instance().Show("frmChild1");
+        Forms::Instance().Show("frmChild2");
+        QCoreApplication::processEvents();
+        EventLog().clear();
+
+        if (unload)
+            Forms::Instance().Unload("frmChild2");
+        else
+            Forms::Instance().Hide("frmChild2");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        QCOMPARE(EventLog(), QStringList({"frmChild1.Activate"}));
+        QCOMPARE(Forms::Instance().ActiveForm(), &form("frmChild1"));
+    }
+
+    void hidingTheOnlyChildAndShowingItAgainActivatesIt()
+    {
+        Forms::Instance().Start("MDIMain");
+        QVERIFY(QTest::qWaitForWindowActive(&form("MDIMain")));
+        Forms::Instance().Show("frmChild1");
+        QCoreApplication::processEvents();
+        EventLog().clear();
+
+        Forms::Instance().Hide("frmChild1");
+        QCoreApplication::processEvents();
+        QVERIFY(!form("frmChild1").Outer()->isVisible());
+        QCOMPARE(EventLog(), QStringList());
+        Forms::Instance().Show("frmChild1");
+        QCoreApplication::processEvents();
+        QCOMPARE(EventLog(), QStringList({"frmChild1.Activate"}));
+    }
+
+    void switchingBetweenATopLevelWindowAndTheFrame()
+    {
+        Forms::Instance().Start("MDIMain");
+        QVERIFY(QTest::qWaitForWindowActive(&form("MDIMain")));
+        Forms::Instance().Show("frmChild1");
+        QCoreApplication::processEvents();
+        EventLog().clear();
+
+        Forms::Instance().Show("frmA");
+        QVERIFY(QTest::qWaitForWindowActive(&form("frmA")));
+        QCoreApplication::processEvents();
+        QCOMPARE(EventLog(), QStringList({"frmA.Load", "frmA.Activate"}));
+        EventLog().clear();
+
+        // Back to the frame: its active child becomes the active window again.
+        QVERIFY(activate(&form("MDIMain")));
+        QCOMPARE(EventLog(), QStringList({"frmChild1.Activate"}));
+        QCOMPARE(Forms::Instance().ActiveForm(), &form("frmChild1"));
+        EventLog().clear();
+
+        QVERIFY(activate(&form("frmA")));
+        QCOMPARE(EventLog(), QStringList({"frmA.Activate"}));
+        EventLog().clear();
+
+        // Showing a child while a top-level window is in front activates the
+        // child once and brings the frame to the front.
+        Forms::Instance().Show("frmChild2");
+        QVERIFY(QTest::qWaitForWindowActive(&form("MDIMain")));
+        QCoreApplication::processEvents();
+        QCOMPARE(EventLog(), QStringList({"frmChild2.Load", "frmChild2.Activate"}));
+    }
+
+    void endProgramHidesEveryWindowAndCallsTheEndHandler()
+    {
+        int ended = 0;
+        Forms::Instance().setEndHandler([&ended] { ++ended; });
+        QVERIFY(showSettled("frmA"));
+        QVERIFY(showSettled("frmB"));
+        QWidget plain;
+        plain.show();
+        Forms::Instance().EndProgram();
+        QCOMPARE(ended, 1);
+        QVERIFY(Forms::Instance().Ended());
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            QVERIFY2(!widget->isVisible(), qPrintable(widget->objectName()));
+        QCOMPARE(EventLog(), QStringList());
+        Forms::Instance().setEndHandler([] {});
+    }
+};
+
+QTEST_MAIN(TestForms)
+#include "test_forms.moc"
