@@ -3,15 +3,11 @@
 // virtual X display with a window manager; the only argument is the folder
 // the pictures go to.
 
+#include "game/game_windows_registry.h"
 #include "platform/button.h"
 #include "platform/forms.h"
 #include "platform/menu.h"
 #include "shell/shell_windows_registry.h"
-
-#if __has_include("game/game_windows_registry.h")
-#include "game/game_windows_registry.h"
-#define MEMORIE_HAS_GAME_WINDOWS 1
-#endif
 
 #include <QApplication>
 #include <QDir>
@@ -41,9 +37,7 @@ int main(int argc, char* argv[])
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     RegisterShellWindows();
-#ifdef MEMORIE_HAS_GAME_WINDOWS
-    RegisterGameWindows();
-#endif
+    game::RegisterGameWindows();
     auto& forms = platform::Forms::Instance();
     forms.setEndHandler([] {});
 

@@ -1,5 +1,6 @@
 #include "shell_test_support.h"
 
+#include "game/game_windows_registry.h"
 #include "platform/forms.h"
 #include "platform/screen.h"
 #include "shell/shell_windows_registry.h"
@@ -14,18 +15,6 @@ namespace {
 
 int ends = 0;
 
-// A game window reduced to what the shell needs of it: a top-level window
-// reachable by its name.
-const platform::FormDef& standIn(const char* name)
-{
-    static std::map<QString, platform::FormDef> definitions;
-    auto [it, added] = definitions.try_emplace(QString::fromLatin1(name));
-    if (added)
-        it->second = platform::FormDef{.name = name, .caption = name, .rect = {0, 0, 4000, 3000},
-                                       .controlBox = true};
-    return it->second;
-}
-
 }  // namespace
 
 const QStringList& GameWindowNames()
@@ -38,9 +27,7 @@ const QStringList& GameWindowNames()
 void RegisterWindows()
 {
     RegisterShellWindows();
-    for (const char* name : {"frmmunten", "frmbiljet", "frmMemory"})
-        platform::Forms::Instance().Register(QString::fromLatin1(name),
-                                             [name] { return new platform::Form(standIn(name)); });
+    game::RegisterGameWindows();
     platform::Forms::Instance().setEndHandler([] { ++ends; });
 }
 

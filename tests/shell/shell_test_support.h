@@ -1,7 +1,6 @@
 #pragma once
-// What the shell tests share: the program's windows registered by name (with
-// plain stand-ins for the game windows), a started program, and a count of
-// the times the program ended.
+// What the shell tests share: the program's windows registered by name, a
+// started program, and a count of the times the program ended.
 
 #include "platform/form.h"
 
@@ -12,7 +11,7 @@ namespace shelltest {
 // The three game windows the chooser opens.
 const QStringList& GameWindowNames();
 
-// Registers the shell windows and a top-level stand-in for each game window.
+// Registers the shell windows and the game windows, as main() does.
 void RegisterWindows();
 
 // Starts the program as main() does and waits until the frame is on screen.

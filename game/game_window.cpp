@@ -1,0 +1,110 @@
+#include "game/game_window.h"
+
+#include "game/card_list.h"
+#include "platform/button.h"
+#include "platform/forms.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/screen.h"
+#include "screen/screenfontsmall.h"
+
+namespace game {
+namespace {
+// The exit button's caption tells its handler whether a game runs.
+const QString kExitCaption = QStringLiteral("&Uit");
+const QString kStopCaption = QStringLiteral("&Stop");
+}  // namespace
+
+GameWindow::GameWindow(const GameVariant& variant)
+    : platform::Form(variant.definition()),
+      variant_(variant),
+      game_(variant.pairCount, random_.Source()),
+      lblGuesses_(Get<platform::Label>("lblGuesses")),
+      cmdNew_(Get<platform::Button>("cmdNew")),
+      cmdExit_(Get<platform::Button>("cmdExit"))
+{
+    cmdNew_.setClickHandler([this] { cmdNew_Click(); });
+    cmdExit_.setClickHandler([this] { cmdExit_Click(); });
+    for (int slot = 0; slot < game_.SlotCount(); ++slot)
+        Slot(slot).setClickHandler([this, slot] { imgHidden_Click(slot); });
+}
+
+void GameWindow::Form_Load()
+{
+    if (variant_.scalesToScreen)
+        SCREENFONTSMALL::ScaleFormToScreen(*this, 0);
+    // Centred at the size the window has now, kept as single precision.
+    setLeft(static_cast<float>((platform::Screen::Width() - Width()) / 2.0));
+    setTop(static_cast<float>((platform::Screen::Height() - Height()) / 2.0));
+    cmdNew_.setEnabled(true);
+}
+
+void GameWindow::Form_Activate()
+{
+    random_.Reseed();
+    cmdNew_Click();
+}
+
+void GameWindow::cmdNew_Click()
+{
+    game_.NewGame();
+    lblGuesses_.setCaption(QString::number(game_.Guesses()));
+    const platform::Picture back = BackPicture();
+    for (int slot = 0; slot < game_.SlotCount(); ++slot) {
+        Slot(slot).setPicture(back);
+        Slot(slot).platform::Control::setVisible(true);
+    }
+    cmdNew_.setEnabled(false);
+    cmdExit_.setCaption(kStopCaption);
+}
+
+void GameWindow::cmdExit_Click()
+{
+    if (cmdExit_.Caption() == kExitCaption) {
+        platform::Forms::Instance().Unload(Name());
+        return;
+    }
+    game_.StopGame();
+    cmdExit_.setCaption(kExitCaption);
+    cmdNew_.setEnabled(true);
+}
+
+void GameWindow::imgHidden_Click(int Index)
+{
+    const TurnOutcome outcome = game_.TurnCard(Index);
+    if (outcome.kind == TurnOutcome::Kind::Ignored)
+        return;
+
+    // The child sees the face even when it is turned back in this same call.
+    Slot(Index).setPicture(FacePicture(outcome.face));
+    Slot(Index).Refresh();
+    if (outcome.kind == TurnOutcome::Kind::FirstCard)
+        return;
+
+    lblGuesses_.setCaption(QString::number(outcome.guesses));
+    if (outcome.kind == TurnOutcome::Kind::NoPair) {
+        const platform::Picture back = BackPicture();
+        Slot(outcome.firstSlot).setPicture(back);
+        Slot(Index).setPicture(back);
+    }
+    if (outcome.GameWon) {
+        cmdExit_Click();
+        cmdNew_.SetFocus();
+    }
+}
+
+void GameWindow::Shuffle(std::int16_t numberOfItems, std::span<std::int16_t> numberList)
+{
+    game::Shuffle(numberOfItems, numberList, random_.Source());
+}
+
+platform::Image& GameWindow::Slot(int slot) const { return Get<platform::Image>("imgHidden", slot); }
+
+platform::Picture GameWindow::FacePicture(int face) const
+{
+    return Get<platform::Image>("imgChoice", face).GetPicture();
+}
+
+platform::Picture GameWindow::BackPicture() const { return Get<platform::Image>("imgBack").GetPicture(); }
+
+}  // namespace game

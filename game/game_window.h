@@ -1,0 +1,53 @@
+#pragma once
+// A game window: shows one board and lets the child play on it. The handlers
+// only pass clicks to the MemoryGame and show what it reports; the rules live
+// in the model.
+
+#include "game/game_variants.h"
+#include "game/memory_game.h"
+#include "game/random_source.h"
+#include "platform/form.h"
+#include "platform/picture.h"
+
+#include <cstdint>
+#include <span>
+
+namespace platform {
+class Button;
+class Image;
+class Label;
+}  // namespace platform
+
+namespace game {
+
+class GameWindow : public platform::Form {
+    Q_OBJECT
+public:
+    explicit GameWindow(const GameVariant& variant);
+
+    const GameVariant& Variant() const { return variant_; }
+    const MemoryGame& Game() const { return game_; }
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void cmdNew_Click();
+    void cmdExit_Click();
+    void imgHidden_Click(int Index);
+
+    // The deal's shuffle, drawing from this window's generator.
+    void Shuffle(std::int16_t numberOfItems, std::span<std::int16_t> numberList);
+
+private:
+    platform::Image& Slot(int slot) const;
+    platform::Picture FacePicture(int face) const;
+    platform::Picture BackPicture() const;
+
+    const GameVariant& variant_;
+    ClockSeededRandom random_;
+    MemoryGame game_;
+    platform::Label& lblGuesses_;
+    platform::Button& cmdNew_;
+    platform::Button& cmdExit_;
+};
+
+}  // namespace game

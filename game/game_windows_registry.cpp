@@ -1,0 +1,16 @@
+#include "game/game_windows_registry.h"
+
+#include "game/game_variants.h"
+#include "game/game_window.h"
+#include "platform/forms.h"
+
+namespace game {
+
+void RegisterGameWindows()
+{
+    for (const GameVariant* variant : AllVariants())
+        platform::Forms::Instance().Register(QString::fromLatin1(variant->name),
+                                             [variant] { return new GameWindow(*variant); });
+}
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#pragma once
+// Makes the three game windows known to Forms under their names, so that
+// Forms::Instance().Show("frmmunten") and the like build them on first use.
+
+namespace game {
+
+void RegisterGameWindows();
+
+}  // namespace game

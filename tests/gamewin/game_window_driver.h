@@ -1,0 +1,95 @@
+#pragma once
+// Drives a game window the way a child does: real mouse clicks on the real
+// controls, and reads back what the window shows.
+
+#include "game/game_window.h"
+#include "platform/button.h"
+#include "platform/forms.h"
+#include "platform/image.h"
+#include "platform/label.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <vector>
+
+namespace gamewin_test {
+
+// Shows a window by name and lets its activation settle, so no late
+// activation deals again behind the test's back.
+inline game::GameWindow& ShowGame(const QString& name)
+{
+    platform::Forms::Instance().Show(name);
+    auto& window = dynamic_cast<game::GameWindow&>(*platform::Forms::Instance().Find(name));
+    if (!QTest::qWaitForWindowActive(&window))
+        qWarning("window %s did not become active", qPrintable(name));
+    QCoreApplication::processEvents();
+    return window;
+}
+
+inline platform::Image& Slot(const game::GameWindow& window, int slot)
+{
+    return window.Get<platform::Image>("imgHidden", slot);
+}
+
+inline platform::Picture BackPicture(const game::GameWindow& window)
+{
+    return window.Get<platform::Image>("imgBack").GetPicture();
+}
+
+inline platform::Picture FacePicture(const game::GameWindow& window, int face)
+{
+    return window.Get<platform::Image>("imgChoice", face).GetPicture();
+}
+
+inline platform::Button& Button(const game::GameWindow& window, const char* name)
+{
+    return window.Get<platform::Button>(name);
+}
+
+inline QString Counter(const game::GameWindow& window)
+{
+    return window.Get<platform::Label>("lblGuesses").Caption();
+}
+
+inline void ClickSlot(const game::GameWindow& window, int slot)
+{
+    QTest::mouseClick(&Slot(window, slot), Qt::LeftButton);
+}
+
+inline void ClickButton(const game::GameWindow& window, const char* name)
+{
+    QTest::mouseClick(&Button(window, name), Qt::LeftButton);
+}
+
+// The other slot that was dealt the same face as slot.
+inline int PartnerOf(const game::GameWindow& window, int slot)
+{
+    const game::MemoryGame& game = window.Game();
+    for (int other = 0; other < game.SlotCount(); ++other)
+        if (other != slot && game.DealtFace(other) == game.DealtFace(slot))
+            return other;
+    return -1;
+}
+
+// Slot pairs of the current deal, in order of their first slot.
+inline std::vector<std::pair<int, int>> PairsOfDeal(const game::GameWindow& window)
+{
+    std::vector<std::pair<int, int>> pairs;
+    for (int slot = 0; slot < window.Game().SlotCount(); ++slot) {
+        const int partner = PartnerOf(window, slot);
+        if (partner > slot)
+            pairs.emplace_back(slot, partner);
+    }
+    return pairs;
+}
+
+// Unloads every window and lets the deferred deletions happen.
+inline void UnloadAll()
+{
+    platform::Forms::Instance().UnloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+}  // namespace gamewin_test

@@ -1,0 +1,103 @@
+// Photographs each game window in the middle of a game, for the README:
+// two pairs found, one miss, one card turned. Run under a real (virtual)
+// display with a window manager, so the title bar is in the picture:
+//   shoot_games <output folder>
+
+#include "game/game_variants.h"
+#include "game/game_window.h"
+#include "game/game_windows_registry.h"
+#include "platform/forms.h"
+#include "platform/image.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QScreen>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+void Settle(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+int PartnerOf(const game::MemoryGame& game, int slot)
+{
+    for (int other = 0; other < game.SlotCount(); ++other)
+        if (other != slot && game.DealtFace(other) == game.DealtFace(slot))
+            return other;
+    return -1;
+}
+
+void Click(game::GameWindow& window, int slot)
+{
+    window.Get<platform::Image>("imgHidden", slot).Click();
+}
+
+// Found pairs on slots 0 and 1 (with their partners), a miss, then slot 2 turned.
+void PlayAFewTurns(game::GameWindow& window)
+{
+    const game::MemoryGame& game = window.Game();
+    for (int slot : {0, 1}) {
+        if (game.ConditionOf(slot) == game::MemoryGame::CardCondition::Found)
+            continue;
+        Click(window, slot);
+        Click(window, PartnerOf(game, slot));
+    }
+    int first = -1;
+    int second = -1;
+    for (int slot = 0; slot < game.SlotCount() && second < 0; ++slot) {
+        if (game.ConditionOf(slot) != game::MemoryGame::CardCondition::Down)
+            continue;
+        if (first < 0)
+            first = slot;
+        else if (game.DealtFace(slot) != game.DealtFace(first))
+            second = slot;
+    }
+    Click(window, first);
+    Click(window, second);
+    for (int slot = 2; slot < game.SlotCount(); ++slot) {
+        if (game.ConditionOf(slot) == game::MemoryGame::CardCondition::Down) {
+            Click(window, slot);
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: shoot_games <output folder>\n");
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    game::RegisterGameWindows();
+    for (const game::GameVariant* variant : game::AllVariants()) {
+        const QString name = QString::fromLatin1(variant->name);
+        platform::Forms::Instance().Show(name);
+        Settle(800);  // let the window manager frame and activate it
+        auto& window = dynamic_cast<game::GameWindow&>(*platform::Forms::Instance().Find(name));
+        PlayAFewTurns(window);
+        Settle(300);
+        const QRect frame = window.frameGeometry();
+        const QPixmap shot =
+            window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+        const QString file = folder.filePath(name + ".png");
+        if (shot.isNull() || !shot.save(file)) {
+            std::fprintf(stderr, "shoot_games: could not write %s\n", qPrintable(file));
+            return 1;
+        }
+        std::printf("%s\n", qPrintable(file));
+        platform::Forms::Instance().Unload(name);
+        Settle(200);
+    }
+    return 0;
+}
