@@ -52,7 +52,7 @@ void GameWindow::cmdNew_Click()
     const platform::Picture back = BackPicture();
     for (int slot = 0; slot < game_.SlotCount(); ++slot) {
         Slot(slot).setPicture(back);
-        Slot(slot).platform::Control::setVisible(true);
+        Slot(slot).setVisible(true);
     }
     cmdNew_.setEnabled(false);
     cmdExit_.setCaption(kStopCaption);

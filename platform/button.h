@@ -13,6 +13,8 @@ namespace platform {
 class Button : public QPushButton, public Control {
     Q_OBJECT
 public:
+    // Visible is the control\'s own: it keeps the control\'s state in step.
+    using Control::setVisible;
     Button(QWidget* parent, const QString& name, int index = -1);
 
     QString Caption() const { return text(); }

@@ -112,8 +112,14 @@ void Form::build(const FormDef& def)
             focusable.emplace_back(def.controls[i].tab, controls_[i]->Widget());
     std::stable_sort(focusable.begin(), focusable.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (size_t i = 1; i < focusable.size(); ++i)
-        setTabOrder(focusable[i - 1].second, focusable[i].second);
+    // Qt ignores a link whose first widget ends the focus chain; a focusable
+    // stand-in at the end keeps every link, and goes when the chain is set.
+    {
+        QWidget chainEnd(this);
+        chainEnd.setFocusPolicy(Qt::TabFocus);
+        for (size_t i = 1; i < focusable.size(); ++i)
+            setTabOrder(focusable[i - 1].second, focusable[i].second);
+    }
 
     applyGeometry();
 }

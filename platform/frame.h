@@ -12,6 +12,8 @@ namespace platform {
 class Frame : public QFrame, public Control {
     Q_OBJECT
 public:
+    // Visible is the control\'s own: it keeps the control\'s state in step.
+    using Control::setVisible;
     Frame(QWidget* parent, const QString& name, int index = -1);
     void setBackColour(const QColor& colour);
 };
@@ -19,6 +21,8 @@ public:
 class Shape : public QWidget, public Control {
     Q_OBJECT
 public:
+    // Visible is the control\'s own: it keeps the control\'s state in step.
+    using Control::setVisible;
     Shape(QWidget* parent, const QString& name, int index = -1);
     void setFillColour(const QColor& colour) { fill_ = colour; update(); }
 

@@ -12,6 +12,8 @@ namespace platform {
 class Image : public QWidget, public Control {
     Q_OBJECT
 public:
+    // Visible is the control\'s own: it keeps the control\'s state in step.
+    using Control::setVisible;
     Image(QWidget* parent, const QString& name, int index = -1);
 
     const Picture& GetPicture() const { return picture_; }

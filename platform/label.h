@@ -11,6 +11,8 @@ namespace platform {
 class Label : public QLabel, public Control {
     Q_OBJECT
 public:
+    // Visible is the control\'s own: it keeps the control\'s state in step.
+    using Control::setVisible;
     Label(QWidget* parent, const QString& name, int index = -1);
 
     QString Caption() const { return caption_; }

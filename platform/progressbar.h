@@ -10,6 +10,8 @@ namespace platform {
 class ProgressBar : public QProgressBar, public Control {
     Q_OBJECT
 public:
+    // Visible is the control\'s own: it keeps the control\'s state in step.
+    using Control::setVisible;
     ProgressBar(QWidget* parent, const QString& name, int index = -1);
 
     double Min() const { return minimum(); }

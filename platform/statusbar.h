@@ -23,6 +23,8 @@ struct Panel {
 class StatusBar : public QWidget, public Control {
     Q_OBJECT
 public:
+    // Visible is the control\'s own: it keeps the control\'s state in step.
+    using Control::setVisible;
     StatusBar(QWidget* parent, const QString& name, int index = -1);
 
     void setPanels(std::vector<Panel> panels);

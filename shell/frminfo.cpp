@@ -61,7 +61,7 @@ void frminfo::EmbedProgressBar(bool embed)
     if (!embed) {
         // Control::setVisible keeps the control's own Visible in step.
         bar.setParentWidget(this);
-        bar.Control::setVisible(false);
+        bar.setVisible(false);
         return;
     }
     auto& status = Get<StatusBar>("StatusBar1");
@@ -80,7 +80,7 @@ void frminfo::EmbedProgressBar(bool embed)
     const double width = RoundHalfEven(right * Screen::TwipsPerPixelX() - left);
     bar.setParentWidget(&status);
     bar.Move(left, top, width, height);
-    bar.Control::setVisible(true);
+    bar.setVisible(true);
     bar.setValue(0);
 }
 

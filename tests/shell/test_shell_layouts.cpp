@@ -174,9 +174,6 @@ private slots:
             auto* control = dynamic_cast<platform::Control*>(widget);
             reached.append(control ? control->Name() : QStringLiteral("?"));
         }
-        // Qt 6.4 ignores setTabOrder(first, second) while `first` is the last
-        // focusable widget of its window, which drops the STOP -> "alles" link.
-        QEXPECT_FAIL("", "tab order link Command1 -> Command2 missing in the window layer", Continue);
         QCOMPARE(reached, expected);
     }
 };
