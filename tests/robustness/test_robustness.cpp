@@ -531,6 +531,8 @@ private slots:
             if (info && frameOpen && monkey.Chance(0.04)) {
                 // A burst of the info screen's clock.
                 ticked = true;
+                monkey.target = nullptr;
+                monkey.description = QStringLiteral("tick the countdown");
                 const int endsBefore = ends;
                 const int burst = 1 + monkey.Below(40);
                 for (int tick = 0; tick < burst && !forms().Ended(); ++tick)
@@ -549,6 +551,8 @@ private slots:
                 QCOMPARE(ends, endsBefore);
             } else if (frameOpen && monkey.Chance(0.004)) {
                 // The main window closed: the shell goes, the games stay.
+                monkey.target = nullptr;
+                monkey.description = QStringLiteral("close the main window");
                 forms().Find(kFrame)->close();
                 frameOpen = false;
             } else {
