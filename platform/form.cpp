@@ -254,6 +254,17 @@ double Form::TextWidth(const QString& text) const
     return TwipsX(QFontMetricsF(font()).horizontalAdvance(text));
 }
 
+void Form::StopInput()
+{
+    setEnabled(false);
+    for (Control* control : controls_) {
+        if (auto* timer = dynamic_cast<Timer*>(control))
+            timer->setEnabled(false);
+        else if (auto* menu = dynamic_cast<Menu*>(control))
+            menu->Action()->setEnabled(false);
+    }
+}
+
 QWidget* Form::Outer()
 {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))

@@ -58,6 +58,10 @@ public:
     // window, the window itself otherwise.
     QWidget* Outer();
 
+    // An unloaded window lingers until deleted; clicks, menu choices and
+    // ticks still on their way to it must not run its handlers any more.
+    void StopInput();
+
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
 

@@ -65,7 +65,7 @@ void Forms::Start(const QString& name)
     Form& form = Load(name);
     form.showMaximized();
     requestActivation(&form);
-    activated(&form);
+    activated(activeWithin(form));
 }
 
 void Forms::Show(const QString& name)
@@ -83,7 +83,16 @@ void Forms::Show(const QString& name)
         form.show();
         requestActivation(&form);
     }
-    activated(&form);
+    activated(activeWithin(form));
+}
+
+Form* Forms::activeWithin(Form& window) const
+{
+    if (window.Kind() != FormKind::MdiFrame)
+        return &window;
+    QMdiSubWindow* sub = window.MdiArea()->activeSubWindow();
+    Form* child = sub && sub->isVisible() ? qobject_cast<Form*>(sub->widget()) : nullptr;
+    return child ? child : &window;
 }
 
 void Forms::requestActivation(QWidget* window)
@@ -145,6 +154,7 @@ void Forms::Unload(const QString& name)
     // land in it.
     if (frame_ == form)
         frame_ = nullptr;
+    form->StopInput();
     QWidget* outer = form->Outer();
     outer->hide();
     // Later, not now: the window may be unloading itself from its own handler.
@@ -168,6 +178,7 @@ void Forms::UnloadAll()
 
 void Forms::Closed(Form* form)
 {
+    form->StopInput();
     if (form == frame_) {
         unloadChildren();
         frame_ = nullptr;
@@ -193,13 +204,8 @@ void Forms::WindowActivated(Form* window)
     if (requested_ && requested_ != window && !requestedSince_.hasExpired(kRequestLifetimeMs))
         return;
     requested_ = nullptr;
-    if (window->Kind() == FormKind::MdiFrame) {
-        QMdiSubWindow* sub = window->MdiArea()->activeSubWindow();
-        Form* child = sub && sub->isVisible() ? qobject_cast<Form*>(sub->widget()) : nullptr;
-        activated(child ? child : window);
-    } else if (window->Kind() == FormKind::TopLevel) {
-        activated(window);
-    }
+    if (window->Kind() != FormKind::MdiChild)
+        activated(activeWithin(*window));
 }
 
 void Forms::activated(Form* form)

@@ -56,6 +56,9 @@ public:
 private:
     Forms() = default;
     void activated(Form* form);
+    // The window that counts as active while window is in front: for the
+    // frame, its active child, if one is showing.
+    Form* activeWithin(Form& window) const;
     QMdiSubWindow* attachChild(Form& child);
     void unloadChildren();
     void requestActivation(QWidget* window);
