@@ -156,6 +156,10 @@ void Forms::Unload(const QString& name)
         frame_ = nullptr;
     form->StopInput();
     QWidget* outer = form->Outer();
+    // A top-level window is closed, not just hidden, so that the program
+    // ends when its last window goes.
+    if (outer->isWindow() && outer->isVisible())
+        outer->close();
     outer->hide();
     // Later, not now: the window may be unloading itself from its own handler.
     outer->deleteLater();

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 #include <QPointer>
 #include <QTest>
 
@@ -231,6 +232,30 @@ private slots:
         QCOMPARE(visibleTopLevelWindows(), QList<QWidget*>{});
         // A stopped countdown: nothing ends the program behind the child's back.
         QTest::qWait(300);
+        QCOMPARE(shelltest::EndCount(), 0);
+    }
+
+    // Qt ends its event loop when the last window closes; a game window that
+    // leaves through "&Stop" then "&Uit" after the frame has gone must count
+    // as closed, or the program lives on with no window at all.
+    void programEndsWhenTheLastGameWindowLeavesAfterTheFrame()
+    {
+        shelltest::StartProgram();
+        ::goToChooser(QStringLiteral("menu"));
+        forms().Find(QStringLiteral("frmSplash"))->Get<platform::Button>(QStringLiteral("cmdplus")).Click();
+        QVERIFY(forms().Find(QStringLiteral("MDIForm2"))->close());
+
+        int exitCode = -1;
+        QTimer::singleShot(0, [] {
+            Form& game = *forms().Find(QStringLiteral("frmmunten"));
+            auto& exit = game.Get<platform::Button>(QStringLiteral("cmdExit"));
+            QTest::mouseClick(&exit, Qt::LeftButton);  // "&Stop"
+            QTest::mouseClick(&exit, Qt::LeftButton);  // "&Uit"
+        });
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(3); });  // a program that never ends
+        exitCode = QCoreApplication::exec();
+        QCOMPARE(exitCode, 0);
+        QVERIFY(!forms().IsLoaded(QStringLiteral("frmmunten")));
         QCOMPARE(shelltest::EndCount(), 0);
     }
 };
