@@ -36,7 +36,8 @@ platform::Form& StartProgram()
     auto& forms = platform::Forms::Instance();
     forms.Start(QStringLiteral("MDIForm2"));
     platform::Form& frame = *forms.Find(QStringLiteral("MDIForm2"));
-    QTest::qWaitForWindowExposed(&frame);
+    if (!QTest::qWaitForWindowExposed(&frame))
+        qWarning("the main window was not shown");
     return frame;
 }
 
@@ -59,6 +60,15 @@ bool InsideClientArea(platform::Form& child)
     if (!sub || !sub->mdiArea())
         return false;
     return sub->mdiArea()->viewport()->rect().contains(sub->geometry());
+}
+
+QList<QWidget*> VisibleTopLevelWindows()
+{
+    QList<QWidget*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible())
+            windows.append(widget);
+    return windows;
 }
 
 }  // namespace shelltest

@@ -6,6 +6,10 @@
 
 #include <QStringList>
 
+#include <QList>
+
+class QWidget;
+
 namespace shelltest {
 
 // The three game windows the chooser opens.
@@ -24,5 +28,8 @@ void ResetProgram();
 
 // Whether the child window lies wholly inside the frame's client area.
 bool InsideClientArea(platform::Form& child);
+
+// The top-level windows on screen now.
+QList<QWidget*> VisibleTopLevelWindows();
 
 }  // namespace shelltest

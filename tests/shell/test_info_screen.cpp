@@ -49,15 +49,6 @@ frminfo& openInfo(bool ticking = false)
 StatusBar& statusBar(frminfo& info) { return info.Get<StatusBar>(QStringLiteral("StatusBar1")); }
 ProgressBar& progressBar(frminfo& info) { return info.Get<ProgressBar>(QStringLiteral("ProgressBar1")); }
 
-QList<QWidget*> visibleTopLevelWindows()
-{
-    QList<QWidget*> windows;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->isVisible())
-            windows.append(widget);
-    return windows;
-}
-
 }  // namespace
 
 class InfoScreenTest : public QObject {
@@ -155,7 +146,7 @@ private slots:
         QCOMPARE(bar.parentWidget(), &info);
         QVERIFY(!bar.Visible());
         QVERIFY(!info.isVisible());
-        QCOMPARE(visibleTopLevelWindows(), QList<QWidget*>{});
+        QCOMPARE(shelltest::VisibleTopLevelWindows(), QList<QWidget*>{});
     }
 
     void stopPressedAgain_data()

@@ -41,15 +41,6 @@ bool visibleInFrame(const QString& name)
     return form && form->Outer()->isVisible() && form->isVisible();
 }
 
-QList<QWidget*> visibleTopLevelWindows()
-{
-    QList<QWidget*> windows;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->isVisible())
-            windows.append(widget);
-    return windows;
-}
-
 // Both ways to the chooser: the menu item and the welcome screen's button.
 void goToChooser(const QString& way)
 {
@@ -226,10 +217,10 @@ private slots:
         QVERIFY(QGuiApplication::quitOnLastWindowClosed());
         if (gameOpen) {
             Form* game = forms().Find(QStringLiteral("frmmunten"));
-            QCOMPARE(visibleTopLevelWindows(), QList<QWidget*>{game});
+            QCOMPARE(shelltest::VisibleTopLevelWindows(), QList<QWidget*>{game});
             QVERIFY(game->close());
         }
-        QCOMPARE(visibleTopLevelWindows(), QList<QWidget*>{});
+        QCOMPARE(shelltest::VisibleTopLevelWindows(), QList<QWidget*>{});
         // A stopped countdown: nothing ends the program behind the child's back.
         QTest::qWait(300);
         QCOMPARE(shelltest::EndCount(), 0);
