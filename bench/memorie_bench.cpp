@@ -88,7 +88,8 @@ int main(int argc, char* argv[])
     if (mode == QLatin1String("start-bare")) {
         QMainWindow window;
         window.showMaximized();
-        QTest::qWaitForWindowExposed(&window);
+        if (!QTest::qWaitForWindowExposed(&window))
+            return 1;
         ms = clock.nsecsElapsed() / 1e6;
     } else if (mode == QLatin1String("start-bare-menu")) {
         // The smallest window that shows text: it pays for the font database
@@ -96,11 +97,13 @@ int main(int argc, char* argv[])
         QMainWindow window;
         window.menuBar()->addMenu(QStringLiteral("OPENEN "));
         window.showMaximized();
-        QTest::qWaitForWindowExposed(&window);
+        if (!QTest::qWaitForWindowExposed(&window))
+            return 1;
         ms = clock.nsecsElapsed() / 1e6;
     } else if (mode == QLatin1String("start-memorie")) {
         platform::Forms::Instance().Start(QStringLiteral("MDIForm2"));
-        QTest::qWaitForWindowExposed(platform::Forms::Instance().Find(QStringLiteral("MDIForm2")));
+        if (!QTest::qWaitForWindowExposed(platform::Forms::Instance().Find(QStringLiteral("MDIForm2"))))
+            return 1;
         ms = clock.nsecsElapsed() / 1e6;
     } else if (mode == QLatin1String("clicks-bare")) {
         ms = clicksBare();
