@@ -1,6 +1,7 @@
 #include "platform/form.h"
 
 #include "platform/button.h"
+#include "platform/dialogborder.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/frame.h"
@@ -120,6 +121,9 @@ void Form::build(const FormDef& def)
         for (size_t i = 1; i < focusable.size(); ++i)
             setTabOrder(focusable[i - 1].second, focusable[i].second);
     }
+
+    if (kind_ == FormKind::MdiChild && border_ == Border::FixedDialog)
+        new DialogBorder(this);
 
     applyGeometry();
 }
