@@ -13,8 +13,9 @@ void Shuffle(std::int16_t numberOfItems, std::span<std::int16_t> numberList, con
     if (numberList.size() <= static_cast<std::size_t>(numberOfItems))
         throw std::out_of_range("Shuffle: list does not reach the last position");
 
-    for (std::int16_t i = 1; i <= numberOfItems; ++i)
-        numberList[i] = i;
+    // An int counter: a 16-bit one would wrap past 32767 and never end.
+    for (int i = 1; i <= numberOfItems; ++i)
+        numberList[i] = static_cast<std::int16_t>(i);
 
     for (int n = numberOfItems; n >= 2; --n) {
         const double u = random();

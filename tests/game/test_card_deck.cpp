@@ -55,6 +55,7 @@ private slots:
     void drawsOutsideUnitIntervalStayInsideList_data();
     void drawsOutsideUnitIntervalStayInsideList();
     void tooShortListIsRefused();
+    void shuffleOfLargestCount();
     void generatorDrawsInUnitInterval();
     void generatorSeeding();
 };
@@ -313,6 +314,28 @@ void TestCardDeck::tooShortListIsRefused()
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, game::Deal(7, 12, full, random.Source()));
     QCOMPARE(list, CardList(14, kUntouched));
     QCOMPARE(full, CardList(15, kUntouched));
+}
+
+// The count is a 16-bit number; at its largest value the fill must stop at
+// position 32767 rather than wrap round to negative positions.
+void TestCardDeck::shuffleOfLargestCount()
+{
+    constexpr std::int16_t kLargest = std::numeric_limits<std::int16_t>::max();
+    CardList list(std::size_t(kLargest) + 2, kUntouched);
+    std::size_t draws = 0;
+    game::Shuffle(kLargest, list, [&draws] {
+        ++draws;
+        return 0.5;
+    });
+
+    QCOMPARE(draws, std::size_t(kLargest - 1));
+    std::vector<int> shuffled = Positions(list, 1, kLargest);
+    std::sort(shuffled.begin(), shuffled.end());
+    std::vector<int> all(kLargest);
+    std::iota(all.begin(), all.end(), 1);
+    QVERIFY(shuffled == all);
+    QCOMPARE(list[0], kUntouched);
+    QCOMPARE(list[std::size_t(kLargest) + 1], kUntouched);
 }
 
 void TestCardDeck::generatorDrawsInUnitInterval()
