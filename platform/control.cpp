@@ -3,9 +3,11 @@
 #include "platform/fonts.h"
 #include "platform/screen.h"
 
+#include <QMouseEvent>
 #include <QWidget>
 
 #include <cmath>
+#include <utility>
 
 namespace platform {
 
@@ -136,6 +138,14 @@ void Control::Click()
 {
     if (click_)
         click_();
+}
+
+void Control::mouseReleased(const QMouseEvent& event)
+{
+    const bool endsDoubleClick = std::exchange(inDoubleClick_, false);
+    if (!endsDoubleClick && event.button() == Qt::LeftButton && widget_ &&
+        widget_->rect().contains(event.position().toPoint()))
+        Click();
 }
 
 void Control::setParentWidget(QWidget* parent)

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 
+class QMouseEvent;
 class QWidget;
 
 namespace platform {
@@ -83,6 +84,12 @@ protected:
     virtual void fontChanged() {}
     void setSizeTwips(double width, double height);
 
+    // Mouse clicks on controls without a click of their own (labels, images):
+    // a left-button release inside the control clicks it, except the release
+    // that ends a double-click, which is no second click.
+    void mouseDoubleClicked() { inDoubleClick_ = true; }
+    void mouseReleased(const QMouseEvent& event);
+
 private:
     QString name_;
     int index_;
@@ -92,6 +99,7 @@ private:
     bool hasFont_ = false;
     QString fontName_;
     std::function<void()> click_;
+    bool inDoubleClick_ = false;
 };
 
 }  // namespace platform

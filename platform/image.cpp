@@ -59,10 +59,7 @@ void Image::paintEvent(QPaintEvent*)
     }
 }
 
-void Image::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        Click();
-}
+void Image::mouseReleaseEvent(QMouseEvent* event) { mouseReleased(*event); }
+void Image::mouseDoubleClickEvent(QMouseEvent*) { mouseDoubleClicked(); }
 
 }  // namespace platform

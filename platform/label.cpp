@@ -57,8 +57,13 @@ void Label::setBorder(bool singleLine)
 void Label::mouseReleaseEvent(QMouseEvent* event)
 {
     QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        Click();
+    mouseReleased(*event);
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QLabel::mouseDoubleClickEvent(event);
+    mouseDoubleClicked();
 }
 
 }  // namespace platform

@@ -127,6 +127,20 @@ bool showActive(QWidget& window)
 
 }  // namespace
 
+// A double-click as the window system delivers it: press, release, then the
+// second press as a double-click event, and its release.
+static void doubleClick(QWidget* widget)
+{
+    const QPointF at = QRectF(widget->rect()).center();
+    const QPointF global = widget->mapToGlobal(at);
+    QTest::mousePress(widget, Qt::LeftButton, {}, at.toPoint());
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at.toPoint());
+    QMouseEvent second(QEvent::MouseButtonDblClick, at, global, Qt::LeftButton, Qt::LeftButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(widget, &second);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at.toPoint());
+}
+
 class TestControls : public QObject {
     Q_OBJECT
 private slots:
@@ -483,6 +497,40 @@ private slots:
         stretched.setPicture(solidPicture(40, 20, Qt::blue));
         QCOMPARE(stretched.Width(), 600.0);
         QCOMPARE(stretched.Height(), 900.0);
+    }
+
+    // A child who double-clicks a card or a label means one click: the
+    // release that ends a double-click is no second click.
+    void mouseClicksOnImagesAndLabels_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("index");
+        QTest::newRow("image") << "imgSlot" << 0;
+        QTest::newRow("label") << "lblBig" << -1;
+    }
+    void mouseClicksOnImagesAndLabels()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, index);
+        Form form(testWindow());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        Control& control = *form.FindControl(name, index);
+        int clicks = 0;
+        control.setClickHandler([&clicks] { ++clicks; });
+        QWidget* widget = control.Widget();
+        QTest::mouseClick(widget, Qt::LeftButton);
+        QCOMPARE(clicks, 1);
+        QTest::mouseClick(widget, Qt::RightButton);
+        QCOMPARE(clicks, 1);
+        doubleClick(widget);
+        QCOMPARE(clicks, 2);
+        QTest::mouseClick(widget, Qt::LeftButton);
+        QCOMPARE(clicks, 3);
+        // Pressed inside, released outside: no click.
+        QTest::mousePress(widget, Qt::LeftButton);
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, QPoint(-5, -5));
+        QCOMPARE(clicks, 3);
     }
 
     void refreshRepaintsAtOnce()
