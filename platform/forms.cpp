@@ -95,12 +95,34 @@ Form* Forms::activeWithin(Form& window) const
     return child ? child : &window;
 }
 
+namespace {
+
+// How long the window system may take to answer a request: until then,
+// reports about other windows are late echoes of earlier requests.
+constexpr qint64 kRequestLifetimeMs = 500;
+
+}  // namespace
+
 void Forms::requestActivation(QWidget* window)
 {
     window->raise();
     window->activateWindow();
-    requested_ = window;
-    requestedSince_.start();
+    forgetRequests(window);
+    if (requested_.window && !requested_.since.hasExpired(kRequestLifetimeMs))
+        overtaken_.push_back(requested_);
+    requested_.window = nullptr;
+    // The window that is active already gets no report to wait for.
+    if (QApplication::activeWindow() == window)
+        return;
+    requested_.window = window;
+    requested_.since.start();
+}
+
+void Forms::forgetRequests(QWidget* window)
+{
+    if (requested_.window == window)
+        requested_.window = nullptr;
+    std::erase_if(overtaken_, [window](const Request& request) { return request.window == window; });
 }
 
 void Forms::Hide(const QString& name)
@@ -108,8 +130,7 @@ void Forms::Hide(const QString& name)
     Form* form = Find(name);
     if (!form)
         return;
-    if (requested_ == form)
-        requested_ = nullptr;
+    forgetRequests(form);
     form->Outer()->hide();
     if (active_ != form)
         return;
@@ -148,8 +169,7 @@ void Forms::Unload(const QString& name)
     loaded_.erase(name);
     if (active_ == form)
         active_ = nullptr;
-    if (requested_ == form)
-        requested_ = nullptr;
+    forgetRequests(form);
     // The frame lingers until deleted; a child loaded meanwhile must not
     // land in it.
     if (frame_ == form)
@@ -204,10 +224,21 @@ void Forms::WindowActivated(Form* window)
     // a window, a report about an earlier window is stale: Show has already
     // raised the Activate that counts. A request the window system never
     // answers stops holding reports back after a moment.
-    constexpr qint64 kRequestLifetimeMs = 500;
-    if (requested_ && requested_ != window && !requestedSince_.hasExpired(kRequestLifetimeMs))
-        return;
-    requested_ = nullptr;
+    std::erase_if(overtaken_, [](const Request& request) {
+        return !request.window || request.since.hasExpired(kRequestLifetimeMs);
+    });
+    if (requested_.window && !requested_.since.hasExpired(kRequestLifetimeMs)) {
+        if (requested_.window != window)
+            return;
+    } else {
+        // A window Show asked for just before the last one may be reported
+        // active after it (on X11 once by the window manager and once more
+        // for the request itself): no switch the child made.
+        for (const Request& request : overtaken_)
+            if (request.window == window)
+                return;
+    }
+    requested_.window = nullptr;
     if (window->Kind() != FormKind::MdiChild)
         activated(activeWithin(*window));
 }

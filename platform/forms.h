@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 class QMdiSubWindow;
 
@@ -62,7 +63,13 @@ private:
     QMdiSubWindow* attachChild(Form& child);
     void unloadChildren();
     void requestActivation(QWidget* window);
+    void forgetRequests(QWidget* window);
 
+    // Show's request to the window system to make a window active.
+    struct Request {
+        QPointer<QWidget> window;
+        QElapsedTimer since;
+    };
 
     std::map<QString, Factory> factories_;
     std::map<QString, QPointer<Form>> loaded_;
@@ -70,8 +77,10 @@ private:
     QPointer<Form> active_;
     // The window Show last asked the window system to activate, until the
     // window system reports it active.
-    QPointer<QWidget> requested_;
-    QElapsedTimer requestedSince_;
+    Request requested_;
+    // Earlier requests that a later Show overtook before the window system
+    // answered them: their answers may still come, even after the later one.
+    std::vector<Request> overtaken_;
     bool ended_ = false;
     std::function<void()> endHandler_;
 };

@@ -10,7 +10,7 @@ MEMORIE_BUILD=${MEMORIE_BUILD:-$MEMORIE_ROOT/build}
 MEMORIE_PACKAGES=(
   g++ cmake ninja-build qt6-base-dev
   fonts-dejavu-core fonts-liberation2 fonts-urw-base35
-  xvfb xauth openbox x11-utils
+  xvfb xauth openbox x11-utils xdotool
 )
 
 memorie_missing_packages() {

@@ -197,6 +197,38 @@ private slots:
         QCOMPARE(Forms::Instance().ActiveForm(), &form("frmB"));
     }
 
+    // On X11 the window manager activates a new window and Qt then asks for
+    // it once more, so the first of two quick Shows is reported active again
+    // after the second one has been answered.
+    void aLateReportOfTheFirstOfTwoQuickShowsActivatesNothing()
+    {
+        Forms::Instance().Show("frmA");
+        Forms::Instance().Show("frmB");
+        QVERIFY(QTest::qWaitForWindowActive(&form("frmB")));
+        QCoreApplication::processEvents();
+        EventLog().clear();
+
+        QEvent lateReport(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&form("frmA"), &lateReport);
+        QCOMPARE(EventLog(), QStringList());
+        QCOMPARE(Forms::Instance().ActiveForm(), &form("frmB"));
+    }
+
+    // Showing a child of the frame that is active already asks the window
+    // system for nothing it will answer; a switch right after it counts.
+    void aSwitchRightAfterShowingAChildOfTheActiveFrameActivates()
+    {
+        Forms::Instance().Start("MDIMain");
+        QVERIFY(QTest::qWaitForWindowActive(&form("MDIMain")));
+        QVERIFY(showSettled("frmA"));
+        QVERIFY(activate(&form("MDIMain")));
+        EventLog().clear();
+
+        Forms::Instance().Show("frmChild1");
+        QVERIFY(activate(&form("frmA")));
+        QCOMPARE(EventLog(), QStringList({"frmChild1.Load", "frmChild1.Activate", "frmA.Activate"}));
+    }
+
     void unloadThenShowBuildsAFreshWindow()
     {
         QVERIFY(showSettled("frmA"));

@@ -1,0 +1,27 @@
+#pragma once
+// The desktop as the window manager sees it, and a person's hand on the
+// mouse: real clicks go through the X server (xdotool), and the window
+// manager's own records on the root window (xprop) tell which window it
+// made active and which lies on top.
+
+#include <QPoint>
+#include <QWidget>
+
+namespace x11test {
+
+// Moves the pointer to a point on the screen and clicks the left button.
+bool ClickAtScreen(QPoint global);
+// Clicks a widget at a point of its own (its centre by default).
+bool Click(QWidget& widget);
+bool Click(QWidget& widget, QPoint local);
+
+// Asks the window manager to activate a window, as a taskbar does, and
+// waits until it has.
+bool ActivateFromTaskbar(QWidget& window);
+
+// The window the window manager reports active, and the topmost of the
+// windows it manages; 0 when it reports none.
+WId ActiveWindow();
+WId TopmostWindow();
+
+}  // namespace x11test
