@@ -126,6 +126,8 @@ void Form::build(const FormDef& def)
         new DialogBorder(this);
 
     applyGeometry();
+    if (def.centredOnScreen)
+        Move((Screen::Width() - TwipsX(width())) / 2, (Screen::Height() - TwipsY(height())) / 2);
 }
 
 Control* Form::create(const ControlDef& def)
@@ -312,10 +314,15 @@ void Form::applyGeometry()
     const int width = PixelsX(rect_.width);
     const int height = PixelsY(rect_.height);
     const QPoint position(PixelsX(rect_.left), PixelsY(rect_.top));
-    if (border_ == Border::Sizable || kind_ == FormKind::MdiFrame)
+    if (kind_ == FormKind::MdiFrame) {
+        // The client area is what lies below the menu bar.
+        const QWidget* menuBar = layout() ? layout()->menuBar() : nullptr;
+        resize(width, height + (menuBar ? menuBar->sizeHint().height() : 0));
+    } else if (border_ == Border::Sizable) {
         resize(width, height);
-    else
+    } else {
         setFixedSize(width, height);
+    }
     QWidget* outer = Outer();
     if (outer != this)
         outer->setGeometry(QRect(position, QSize(width, height)));

@@ -73,6 +73,7 @@ struct FormDef {
     bool minButton = false;
     bool maxButton = false;
     bool maximised = false;         // opens maximised
+    bool centredOnScreen = false;   // placed in the middle of the screen when created
     const char* tag = "";
     std::vector<ControlDef> controls;
 };

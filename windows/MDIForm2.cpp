@@ -17,6 +17,7 @@ const FormDef& MDIForm2Definition()
         .minButton = true,
         .maxButton = true,
         .maximised = true,
+        .centredOnScreen = true,
         .controls = {
             {.type = ControlType::Menu, .name = "aftrek", .caption = "OPENEN "},
             {.type = ControlType::Menu, .name = "aftrek2", .caption = "&Basis", .container = "aftrek"},

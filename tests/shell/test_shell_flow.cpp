@@ -94,6 +94,19 @@ private slots:
         QCOMPARE(welcome.Top(), 0.0);
     }
 
+    // Restored from maximised, the frame's client area below the menu bar has
+    // its design size and the frame stands in the middle of the screen.
+    void restoredFrameIsCentredWithItsDesignClientArea()
+    {
+        Form& frame = shelltest::StartProgram();
+        frame.showNormal();
+        QTRY_COMPARE(frame.MdiArea()->size(), QSize(platform::PixelsX(9930), platform::PixelsY(6825)));
+        const QPoint screenCentre = frame.screen()->geometry().center();
+        const QPoint offset = frame.frameGeometry().center() - screenCentre;
+        QVERIFY2(std::abs(offset.x()) <= 4 && std::abs(offset.y()) <= 4,
+                 qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
+    }
+
     void goToChooser_data()
     {
         QTest::addColumn<QString>("way");
