@@ -1,17 +1,12 @@
 #include "platform/form.h"
 
-#include "platform/button.h"
+#include "platform/controlfactory.h"
 #include "platform/dialogborder.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
-#include "platform/frame.h"
-#include "platform/image.h"
-#include "platform/label.h"
 #include "platform/menu.h"
 #include "platform/pictures.h"
-#include "platform/progressbar.h"
 #include "platform/screen.h"
-#include "platform/statusbar.h"
 #include "platform/timer.h"
 
 #include <QCloseEvent>
@@ -25,19 +20,6 @@
 
 namespace platform {
 namespace {
-
-Qt::Alignment alignment(Align align)
-{
-    switch (align) {
-    case Align::Centre:
-        return Qt::AlignHCenter | Qt::AlignTop;
-    case Align::Right:
-        return Qt::AlignRight | Qt::AlignTop;
-    case Align::Left:
-        break;
-    }
-    return Qt::AlignLeft | Qt::AlignTop;
-}
 
 // Buttons, frames and the common controls lie above labels, pictures and
 // shapes of the same container.
@@ -132,112 +114,25 @@ void Form::build(const FormDef& def)
 
 Control* Form::create(const ControlDef& def)
 {
-    const QString name = QString::fromLatin1(def.name);
+    if (def.type == ControlType::Menu)
+        return createMenu(def);
     QWidget* parent = this;
-    if (def.container && def.type != ControlType::Menu) {
-        Control& container = *FindControl(QString::fromLatin1(def.container), def.containerIndex);
-        parent = container.Widget();
-    }
+    if (def.container)
+        parent = FindControl(QString::fromLatin1(def.container), def.containerIndex)->Widget();
+    return CreateControl(def, parent, this);
+}
 
-    Control* control = nullptr;
-    switch (def.type) {
-    case ControlType::Label: {
-        auto* label = new Label(parent, name, def.index);
-        label->setColours(def.back, def.fore);
-        label->setAlignment(alignment(def.align));
-        label->setWordWrap(!def.autoSize);
-        label->setBorder(def.border);
-        control = label;
-        break;
-    }
-    case ControlType::Button: {
-        auto* button = new Button(parent, name, def.index);
-        button->setGraphical(def.graphical);
-        if (def.back)
-            button->setFaceColour(*def.back);
-        if (def.picture)
-            button->setPicture(LoadPicture(QString::fromLatin1(def.picture)));
-        button->setCaption(QString::fromUtf8(def.caption));
-        button->setEnabled(def.enabled);
-        control = button;
-        break;
-    }
-    case ControlType::Image: {
-        auto* image = new Image(parent, name, def.index);
-        image->setStretch(def.stretch);
-        control = image;
-        break;
-    }
-    case ControlType::Frame: {
-        auto* frame = new Frame(parent, name, def.index);
-        if (def.back)
-            frame->setBackColour(*def.back);
-        control = frame;
-        break;
-    }
-    case ControlType::Shape: {
-        auto* shape = new Shape(parent, name, def.index);
-        if (def.back)
-            shape->setFillColour(*def.back);
-        control = shape;
-        break;
-    }
-    case ControlType::Timer: {
-        auto* timer = new Timer(this, name, def.index);
-        timer->setInterval(def.interval);
-        timer->setEnabled(def.enabled);
-        control = timer;
-        break;
-    }
-    case ControlType::StatusBar: {
-        auto* bar = new StatusBar(parent, name, def.index);
-        std::vector<Panel> panels;
-        for (const PanelDef& p : def.panels)
-            panels.push_back({p.style, p.width, QString::fromUtf8(p.text), QString()});
-        bar->setPanels(std::move(panels));
-        control = bar;
-        break;
-    }
-    case ControlType::ProgressBar: {
-        auto* bar = new ProgressBar(parent, name, def.index);
-        bar->setMinimum(int(def.min));
-        bar->setMaximum(int(def.max));
-        control = bar;
-        break;
-    }
-    case ControlType::Menu: {
-        auto* menu = new Menu(this, name, QString::fromUtf8(def.caption), def.index);
-        auto* bar = layout() ? qobject_cast<QMenuBar*>(layout()->menuBar()) : nullptr;
-        if (!def.container && bar)
-            menus_.insert(name, bar->addMenu(QString::fromUtf8(def.caption)));
-        else if (def.container && menus_.contains(QString::fromLatin1(def.container)))
-            menus_[QString::fromLatin1(def.container)]->addAction(menu->Action());
-        control = menu;
-        break;
-    }
-    }
-
-    control->Tag = QString::fromUtf8(def.tag);
-    if (def.font.face)
-        control->setFont(QString::fromLatin1(def.font.face), def.font.size, def.font.bold);
-    if (QWidget* widget = control->Widget()) {
-        if (def.tooltip)
-            widget->setToolTip(QString::fromUtf8(def.tooltip));
-        if (def.type != ControlType::Button)
-            widget->setFocusPolicy(Qt::NoFocus);
-    }
-    control->Move(def.rect.left, def.rect.top, def.rect.width, def.rect.height);
-    if (def.type == ControlType::Label) {
-        auto* label = static_cast<Label*>(control);
-        label->setCaption(QString::fromUtf8(def.caption));
-        label->setAutoSize(def.autoSize);
-    }
-    if (def.type == ControlType::Image && def.picture)
-        static_cast<Image*>(control)->setPicture(LoadPicture(QString::fromLatin1(def.picture)));
-    control->setVisible(def.visible);
-    if (def.dockBottom && control->Widget())
-        control->Widget()->setProperty("memorieDockBottom", true);
-    return control;
+Control* Form::createMenu(const ControlDef& def)
+{
+    const QString name = QString::fromLatin1(def.name);
+    auto* menu = new Menu(this, name, QString::fromUtf8(def.caption), def.index);
+    auto* bar = layout() ? qobject_cast<QMenuBar*>(layout()->menuBar()) : nullptr;
+    if (!def.container && bar)
+        menus_.insert(name, bar->addMenu(QString::fromUtf8(def.caption)));
+    else if (def.container && menus_.contains(QString::fromLatin1(def.container)))
+        menus_[QString::fromLatin1(def.container)]->addAction(menu->Action());
+    menu->Tag = QString::fromUtf8(def.tag);
+    return menu;
 }
 
 Control* Form::ControlAt(int position) const

@@ -73,6 +73,7 @@ protected:
 private:
     void build(const FormDef& definition);
     Control* create(const ControlDef& def);
+    Control* createMenu(const ControlDef& def);
     void applyGeometry();
     void dockStatusBars();
 
