@@ -35,6 +35,7 @@ Form::Form(const FormDef& definition)
     : name_(QString::fromLatin1(definition.name)),
       kind_(definition.kind),
       border_(definition.border),
+      opensMaximised_(definition.maximised),
       rect_(definition.rect)
 {
     setObjectName(name_);

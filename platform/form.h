@@ -27,6 +27,7 @@ public:
 
     const QString& Name() const { return name_; }
     FormKind Kind() const { return kind_; }
+    bool OpensMaximised() const { return opensMaximised_; }
     QString Tag;
 
     // Outer position (for a child window: in the frame's client area) and
@@ -80,6 +81,7 @@ private:
     QString name_;
     FormKind kind_;
     Border border_;
+    bool opensMaximised_;
     TwipsRect rect_;
     std::vector<Control*> controls_;  // owned by Qt through their parents
     QMap<QString, QMenu*> menus_;

@@ -63,7 +63,10 @@ QMdiSubWindow* Forms::attachChild(Form& child)
 void Forms::Start(const QString& name)
 {
     Form& form = Load(name);
-    form.showMaximized();
+    if (form.OpensMaximised())
+        form.showMaximized();
+    else
+        form.show();
     requestActivation(&form);
     activated(activeWithin(form));
 }
@@ -148,14 +151,19 @@ void Forms::Hide(const QString& name)
     }
 }
 
+void Forms::unloadWhere(const std::function<bool(const Form&)>& chosen)
+{
+    std::vector<QString> names;
+    for (const auto& [name, form] : loaded_)
+        if (form && chosen(*form))
+            names.push_back(name);
+    for (const QString& name : names)
+        Unload(name);
+}
+
 void Forms::unloadChildren()
 {
-    std::vector<QString> children;
-    for (const auto& [name, form] : loaded_)
-        if (form && form->Kind() == FormKind::MdiChild)
-            children.push_back(name);
-    for (const QString& name : children)
-        Unload(name);
+    unloadWhere([](const Form& form) { return form.Kind() == FormKind::MdiChild; });
 }
 
 void Forms::Unload(const QString& name)
@@ -187,14 +195,7 @@ void Forms::Unload(const QString& name)
 
 void Forms::UnloadAll()
 {
-    std::vector<QString> names;
-    for (const auto& [name, form] : loaded_)
-        if (form && form->Kind() != FormKind::MdiFrame)
-            names.push_back(name);
-    for (const QString& name : names)
-        Unload(name);
-    for (const auto& [name, form] : std::map(loaded_))
-        Unload(name);
+    unloadWhere([](const Form&) { return true; });
     loaded_.clear();
     active_ = nullptr;
     ended_ = false;

@@ -34,7 +34,7 @@ public:
     template <class T>
     T& Get(const QString& name) { return dynamic_cast<T&>(Load(name)); }
 
-    // Starts the program with its start window, shown maximised.
+    // Starts the program with its start window, maximised if it opens so.
     void Start(const QString& name);
     void Show(const QString& name);
     void Hide(const QString& name);
@@ -61,6 +61,7 @@ private:
     // frame, its active child, if one is showing.
     Form* activeWithin(Form& window) const;
     QMdiSubWindow* attachChild(Form& child);
+    void unloadWhere(const std::function<bool(const Form&)>& chosen);
     void unloadChildren();
     void requestActivation(QWidget* window);
     void forgetRequests(QWidget* window);

@@ -13,14 +13,7 @@ windows::GameWindowLayout Layout()
         .back = QColor(0, 128, 128),
         .clientWidth = 8670,
         .clientHeight = 8565,
-        .header = {
-            .label1 = {120, 120, 1935, 465},
-            .guesses = {2280, 120, 1335, 495},
-            .label2 = {3720, 120, 1335, 495},
-            .newGame = {5160, 120, 1575, 495},
-            .exit = {6840, 120, 1575, 495},
-            .wordFont = {"MS Sans Serif", 18, true},
-        },
+        .header = windows::SmallWindowHeader(465),
         .board = {
             .slotWidth = 1935,
             .slotHeight = 1185,

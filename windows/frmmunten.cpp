@@ -13,14 +13,7 @@ windows::GameWindowLayout Layout()
         .back = QColor(255, 192, 128),
         .clientWidth = 10080,
         .clientHeight = 8625,
-        .header = {
-            .label1 = {120, 120, 1935, 495},
-            .guesses = {2280, 120, 1335, 495},
-            .label2 = {3720, 120, 1335, 495},
-            .newGame = {5160, 120, 1575, 495},
-            .exit = {6840, 120, 1575, 495},
-            .wordFont = {"MS Sans Serif", 18, true},
-        },
+        .header = windows::SmallWindowHeader(495),
         .board = {
             .slotWidth = 1815,
             .slotHeight = 1665,

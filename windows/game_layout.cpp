@@ -82,6 +82,18 @@ std::vector<std::vector<int>> ReadingOrder(int columns, int rows, int slotCount)
     return grid;
 }
 
+HeaderLayout SmallWindowHeader(double label1Height)
+{
+    return {
+        .label1 = {120, 120, 1935, label1Height},
+        .guesses = {2280, 120, 1335, 495},
+        .label2 = {3720, 120, 1335, 495},
+        .newGame = {5160, 120, 1575, 495},
+        .exit = {6840, 120, 1575, 495},
+        .wordFont = {"MS Sans Serif", 18, true},
+    };
+}
+
 platform::FormDef GameWindowDefinition(const GameWindowLayout& layout)
 {
     platform::FormDef definition{

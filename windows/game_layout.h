@@ -37,6 +37,10 @@ struct HeaderLayout {
     platform::FontDef wordFont;   // Label1 and Label2
 };
 
+// The header row that the coins and the banknotes windows share; only the
+// height of "Je raadt" differs between them.
+HeaderLayout SmallWindowHeader(double label1Height);
+
 struct FaceHolder {
     int index;  // the face this holder supplies
     const char* picture;
