@@ -1,11 +1,19 @@
 #include "game/game_windows_registry.h"
+#include "platform/display.h"
 #include "platform/forms.h"
 #include "shell/shell_windows_registry.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char* argv[])
 {
+    if (!platform::DisplayAnswers()) {
+        std::fputs(platform::NoDisplayMessage, stderr);
+        return 1;
+    }
+    QGuiApplication::setDesktopFileName(QStringLiteral(MEMORIE_APP_ID));
     QApplication app(argc, argv);
     RegisterShellWindows();
     game::RegisterGameWindows();
