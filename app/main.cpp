@@ -9,12 +9,14 @@
 
 int main(int argc, char* argv[])
 {
-    if (!platform::DisplayAnswers()) {
+    platform::DisplayCheck display;
+    if (!display.Answers()) {
         std::fputs(platform::NoDisplayMessage, stderr);
         return 1;
     }
     QGuiApplication::setDesktopFileName(QStringLiteral(MEMORIE_APP_ID));
     QApplication app(argc, argv);
+    display.Release();
     RegisterShellWindows();
     game::RegisterGameWindows();
     platform::Forms::Instance().Start(QStringLiteral("MDIForm2"));

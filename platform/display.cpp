@@ -13,15 +13,6 @@
 namespace platform {
 namespace {
 
-bool XServerAnswers()
-{
-    // Reads $DISPLAY and the X authority exactly as Qt's xcb plugin will.
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return answers;
-}
-
 bool WaylandAnswers()
 {
     const QByteArray name = qgetenv("WAYLAND_DISPLAY");
@@ -43,14 +34,29 @@ bool WaylandAnswers()
 
 }  // namespace
 
-bool DisplayAnswers()
+DisplayCheck::DisplayCheck()
 {
     const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
     const bool x11 = chosen.isEmpty() || chosen.startsWith("xcb");
     const bool wayland = chosen.isEmpty() || chosen.startsWith("wayland");
-    if (!x11 && !wayland)
-        return true;
-    return (x11 && XServerAnswers()) || (wayland && WaylandAnswers());
+    if (!x11 && !wayland) {
+        answers_ = true;
+        return;
+    }
+    if (x11) {
+        // Reads $DISPLAY and the X authority exactly as Qt's xcb plugin will.
+        x11_ = xcb_connect(nullptr, nullptr);
+        answers_ = xcb_connection_has_error(x11_) == 0;
+    }
+    if (!answers_ && wayland)
+        answers_ = WaylandAnswers();
+}
+
+void DisplayCheck::Release()
+{
+    if (x11_)
+        xcb_disconnect(x11_);
+    x11_ = nullptr;
 }
 
 }  // namespace platform

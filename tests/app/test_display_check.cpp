@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -23,9 +24,11 @@ QString unservedDisplay()
     return {};
 }
 
-// Starts the program in the test's environment without anything that names a
-// display or a window system, plus the NAME=value settings given.
-void startProgram(QProcess& program, const QStringList& settings)
+// Starts the program (or a command that starts it) in the test's environment
+// without anything that names a display or a window system, plus the
+// NAME=value settings given.
+void startProgram(QProcess& program, const QStringList& settings, const QString& command = MEMORIE_PROGRAM,
+                  const QStringList& arguments = {})
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_SOCKET"})
@@ -33,7 +36,7 @@ void startProgram(QProcess& program, const QStringList& settings)
     for (const QString& setting : settings)
         env.insert(setting.section('=', 0, 0), setting.section('=', 1));
     program.setProcessEnvironment(env);
-    program.start(MEMORIE_PROGRAM, {});
+    program.start(command, arguments);
 }
 
 }  // namespace
@@ -89,6 +92,19 @@ private slots:
         program.kill();
         program.waitForFinished(10000);
         QVERIFY(!program.readAllStandardError().contains("No display found"));
+    }
+
+    // xvfb-run's server has no other client and resets when its last client
+    // leaves: asking it whether it answers must not reset it under Qt's feet.
+    void startsUnderXvfbRun()
+    {
+        if (QStandardPaths::findExecutable("xvfb-run").isEmpty())
+            QSKIP("xvfb-run is not installed");
+        const QString script = "\"$1\" & game=$!; sleep 2; kill -0 $game && echo still running; kill $game; wait $game";
+        QProcess run;
+        startProgram(run, {}, "xvfb-run", {"-a", "-s", "-screen 0 1024x768x24", "sh", "-c", script, "sh", MEMORIE_PROGRAM});
+        QVERIFY2(run.waitForFinished(30000), "xvfb-run did not end");
+        QCOMPARE(QString::fromUtf8(run.readAllStandardOutput()).trimmed(), QString("still running"));
     }
 };
 
