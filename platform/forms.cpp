@@ -76,6 +76,7 @@ void Forms::Show(const QString& name)
     Form& form = Load(name);
     if (form.Kind() == FormKind::MdiChild) {
         auto* sub = static_cast<QMdiSubWindow*>(form.Outer());
+        unminimise(*frame_);
         form.show();
         sub->show();
         sub->raise();
@@ -83,10 +84,18 @@ void Forms::Show(const QString& name)
         if (frame_->isVisible())
             requestActivation(frame_);
     } else {
+        unminimise(form);
         form.show();
         requestActivation(&form);
     }
     activated(activeWithin(form));
+}
+
+// A minimised window stays iconic through show(): Show restores it.
+void Forms::unminimise(QWidget& window)
+{
+    if (window.windowState() & Qt::WindowMinimized)
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
 }
 
 Form* Forms::activeWithin(Form& window) const

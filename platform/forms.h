@@ -57,6 +57,7 @@ public:
 private:
     Forms() = default;
     void activated(Form* form);
+    static void unminimise(QWidget& window);
     // The window that counts as active while window is in front: for the
     // frame, its active child, if one is showing.
     Form* activeWithin(Form& window) const;

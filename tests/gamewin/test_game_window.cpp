@@ -421,11 +421,36 @@ private slots:
         QCOMPARE(window.Width(), expected.Width());
         QCOMPARE(window.Height(), expected.Height());
         if (!window.Variant().scalesToScreen) {
-            QCOMPARE(window.Width(), window.Variant().definition().rect.width);
-            QCOMPARE(window.Height(), window.Variant().definition().rect.height);
+            // The client area keeps its design size; Width and Height add the frame.
+            QCOMPARE(platform::TwipsX(window.width()), window.Variant().definition().rect.width);
+            QCOMPARE(platform::TwipsY(window.height()), window.Variant().definition().rect.height);
         } else if (screenWidth != 800) {
             QVERIFY(window.Width() != window.Variant().definition().rect.width);
         }
+    }
+
+    // On a screen smaller than the window, centring would put its title bar
+    // above the top edge; the window keeps to the screen's corner instead.
+    void neverAboveOrLeftOfTheScreen_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const game::GameVariant* variant : game::AllVariants())
+            QTest::addRow("%s", variant->name) << QString::fromLatin1(variant->name);
+    }
+    void neverAboveOrLeftOfTheScreen()
+    {
+        QFETCH(QString, name);
+        platform::Screen::Override(platform::Screen::Pixels(640, 480));
+        game::GameWindow& window = ShowGame(name);
+        platform::Screen::Override(std::nullopt);
+        QVERIFY(window.Left() >= 0);
+        QVERIFY(window.Top() >= 0);
+        const QRect available = window.screen()->availableGeometry();
+        QVERIFY(window.frameGeometry().left() >= available.left());
+        QVERIFY(window.frameGeometry().top() >= available.top());
+        // Where it fits, the rule still holds on that axis.
+        if (window.Width() <= 640 * 15.0)
+            QCOMPARE(window.Left(), double(float((640 * 15.0 - window.Width()) / 2)));
     }
 };
 

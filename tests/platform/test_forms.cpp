@@ -177,6 +177,26 @@ private slots:
         QCOMPARE(EventLog(), QStringList({"frmA.Activate"}));
     }
 
+    // Showing a window the child minimised brings it back, in front and
+    // active, rather than leaving it iconic.
+    void showRestoresAMinimisedWindow()
+    {
+        QVERIFY(showSettled("frmA"));
+        QVERIFY(showSettled("frmB"));
+        Form& minimised = form("frmA");
+        minimised.showMinimized();
+        QTRY_VERIFY(minimised.isMinimized());
+        QCoreApplication::processEvents();
+        EventLog().clear();
+
+        Forms::Instance().Show("frmA");
+        QVERIFY(!minimised.isMinimized());
+        QVERIFY(minimised.isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(&minimised));
+        QCOMPARE(Forms::Instance().ActiveForm(), &minimised);
+        QCOMPARE(EventLog(), QStringList({"frmA.Activate"}));
+    }
+
     void returningAfterTheActiveWindowWasHiddenActivates()
     {
         QVERIFY(showSettled("frmA"));
