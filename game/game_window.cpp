@@ -1,6 +1,5 @@
 #include "game/game_window.h"
 
-#include "game/card_list.h"
 #include "platform/button.h"
 #include "platform/forms.h"
 #include "platform/image.h"
@@ -36,7 +35,7 @@ void GameWindow::Form_Load()
     // Centred at the size the window has now, kept as single precision.
     setLeft(static_cast<float>((platform::Screen::Width() - Width()) / 2.0));
     setTop(static_cast<float>((platform::Screen::Height() - Height()) / 2.0));
-    cmdNew_.setEnabled(true);
+    showProgress();
 }
 
 void GameWindow::Form_Activate()
@@ -54,8 +53,13 @@ void GameWindow::cmdNew_Click()
         Slot(slot).setPicture(back);
         Slot(slot).setVisible(true);
     }
-    cmdNew_.setEnabled(false);
-    cmdExit_.setCaption(kStopCaption);
+    showProgress();
+}
+
+void GameWindow::showProgress()
+{
+    cmdNew_.setEnabled(!game_.InProgress());
+    cmdExit_.setCaption(game_.InProgress() ? kStopCaption : kExitCaption);
 }
 
 void GameWindow::cmdExit_Click()
@@ -65,8 +69,7 @@ void GameWindow::cmdExit_Click()
         return;
     }
     game_.StopGame();
-    cmdExit_.setCaption(kExitCaption);
-    cmdNew_.setEnabled(true);
+    showProgress();
 }
 
 void GameWindow::imgHidden_Click(int Index)
@@ -91,11 +94,6 @@ void GameWindow::imgHidden_Click(int Index)
         cmdExit_Click();
         cmdNew_.SetFocus();
     }
-}
-
-void GameWindow::Shuffle(std::int16_t numberOfItems, std::span<std::int16_t> numberList)
-{
-    game::Shuffle(numberOfItems, numberList, random_.Source());
 }
 
 platform::Image& GameWindow::Slot(int slot) const { return Get<platform::Image>("imgHidden", slot); }

@@ -9,9 +9,6 @@
 #include "platform/form.h"
 #include "platform/picture.h"
 
-#include <cstdint>
-#include <span>
-
 namespace platform {
 class Button;
 class Image;
@@ -34,10 +31,9 @@ public:
     void cmdExit_Click();
     void imgHidden_Click(int Index);
 
-    // The deal's shuffle, drawing from this window's generator.
-    void Shuffle(std::int16_t numberOfItems, std::span<std::int16_t> numberList);
-
 private:
+    // The buttons show whether a game runs; the model alone knows.
+    void showProgress();
     platform::Image& Slot(int slot) const;
     platform::Picture FacePicture(int face) const;
     platform::Picture BackPicture() const;
