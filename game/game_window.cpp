@@ -20,8 +20,13 @@ GameWindow::GameWindow(const GameVariant& variant)
       game_(variant.pairCount, random_.Source()),
       lblGuesses_(Get<platform::Label>("lblGuesses")),
       cmdNew_(Get<platform::Button>("cmdNew")),
-      cmdExit_(Get<platform::Button>("cmdExit"))
+      cmdExit_(Get<platform::Button>("cmdExit")),
+      imgBack_(Get<platform::Image>("imgBack"))
 {
+    for (int slot = 0; slot < game_.SlotCount(); ++slot)
+        slots_.push_back(&Get<platform::Image>("imgHidden", slot));
+    for (int face = 0; face < game_.PairCount(); ++face)
+        faces_.push_back(&Get<platform::Image>("imgChoice", face));
     cmdNew_.setClickHandler([this] { cmdNew_Click(); });
     cmdExit_.setClickHandler([this] { cmdExit_Click(); });
     for (int slot = 0; slot < game_.SlotCount(); ++slot)
@@ -96,13 +101,8 @@ void GameWindow::imgHidden_Click(int Index)
     }
 }
 
-platform::Image& GameWindow::Slot(int slot) const { return Get<platform::Image>("imgHidden", slot); }
+platform::Picture GameWindow::FacePicture(int face) const { return faces_[size_t(face)]->GetPicture(); }
 
-platform::Picture GameWindow::FacePicture(int face) const
-{
-    return Get<platform::Image>("imgChoice", face).GetPicture();
-}
-
-platform::Picture GameWindow::BackPicture() const { return Get<platform::Image>("imgBack").GetPicture(); }
+platform::Picture GameWindow::BackPicture() const { return imgBack_.GetPicture(); }
 
 }  // namespace game

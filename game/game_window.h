@@ -9,6 +9,8 @@
 #include "platform/form.h"
 #include "platform/picture.h"
 
+#include <vector>
+
 namespace platform {
 class Button;
 class Image;
@@ -34,7 +36,7 @@ public:
 private:
     // The buttons show whether a game runs; the model alone knows.
     void showProgress();
-    platform::Image& Slot(int slot) const;
+    platform::Image& Slot(int slot) const { return *slots_[size_t(slot)]; }
     platform::Picture FacePicture(int face) const;
     platform::Picture BackPicture() const;
 
@@ -44,6 +46,9 @@ private:
     platform::Label& lblGuesses_;
     platform::Button& cmdNew_;
     platform::Button& cmdExit_;
+    platform::Image& imgBack_;
+    std::vector<platform::Image*> slots_;  // imgHidden, by slot
+    std::vector<platform::Image*> faces_;  // imgChoice, by face
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "platform/control.h"
 
+#include "platform/handler.h"
+
 #include "platform/fonts.h"
 #include "platform/screen.h"
 
@@ -134,11 +136,7 @@ void Control::setFont(const QString& designFace, double points, bool bold)
     fontChanged();
 }
 
-void Control::Click()
-{
-    if (click_)
-        click_();
-}
+void Control::Click() { RunHandler(click_); }
 
 void Control::mouseReleased(const QMouseEvent& event)
 {

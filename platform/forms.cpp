@@ -1,5 +1,7 @@
 #include "platform/forms.h"
 
+#include "platform/handler.h"
+
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -260,7 +262,7 @@ void Forms::activated(Form* form)
     if (!form || form == active_)
         return;
     active_ = form;
-    form->Form_Activate();
+    RunHandler([form] { form->Form_Activate(); });
 }
 
 void Forms::EndProgram()

@@ -3,6 +3,7 @@
 #include "platform/forms.h"
 #include "platform/menu.h"
 #include "windows/shell_windows.h"
+#include "windows/window_names.h"
 
 namespace shell {
 
@@ -13,12 +14,12 @@ MDIForm2::MDIForm2() : Form(MDIForm2Definition())
     Get<platform::Menu>("aftrek2").setClickHandler([this] { aftrek2_Click(); });
 }
 
-void MDIForm2::MDIForm_Load() { Forms::Instance().Show("frmmecenaat1"); }
+void MDIForm2::MDIForm_Load() { Forms::Instance().Show(names::frmmecenaat1); }
 
 void MDIForm2::aftrek2_Click()
 {
-    Forms::Instance().Hide("frmmecenaat1");
-    Forms::Instance().Show("frmSplash");
+    Forms::Instance().Hide(names::frmmecenaat1);
+    Forms::Instance().Show(names::frmSplash);
 }
 
 }  // namespace shell

@@ -429,6 +429,32 @@ private slots:
         }
     }
 
+    // A control the window needs but its design lacks shows up when the
+    // window is built, not when the child first clicks.
+    void aMissingControlIsFoundWhenTheWindowIsBuilt_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("index");
+        QTest::newRow("imgBack") << "imgBack" << -1;
+        QTest::newRow("last face") << "imgChoice" << 7;
+        QTest::newRow("last slot") << "imgHidden" << 15;
+        QTest::newRow("cmdExit") << "cmdExit" << -1;
+    }
+    void aMissingControlIsFoundWhenTheWindowIsBuilt()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, index);
+        static platform::FormDef lacking;
+        lacking = game::CoinsVariant().definition();
+        std::erase_if(lacking.controls, [&](const platform::ControlDef& def) {
+            return QLatin1String(def.name) == control && def.index == index;
+        });
+        QCOMPARE(lacking.controls.size() + 1, game::CoinsVariant().definition().controls.size());
+        const game::GameVariant variant{"frmLacking", game::CoinsVariant().pairCount,
+                                        []() -> const platform::FormDef& { return lacking; }, false};
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, game::GameWindow window(variant));
+    }
+
     // On a screen smaller than the window, centring would put its title bar
     // above the top edge; the window keeps to the screen's corner instead.
     void neverAboveOrLeftOfTheScreen_data()
