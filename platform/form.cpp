@@ -285,8 +285,6 @@ void Form::resizeEvent(QResizeEvent* event)
 
 bool Form::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
-        Forms::Instance().WindowActivated(this);
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Resize)
         takeFrame();

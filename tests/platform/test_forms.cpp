@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QWindow>
 #include <QtTest>
 
 using namespace platform;
@@ -228,8 +229,11 @@ private slots:
         QCoreApplication::processEvents();
         EventLog().clear();
 
-        QEvent lateReport(QEvent::WindowActivate);
-        QCoreApplication::sendEvent(&form("frmA"), &lateReport);
+        // The window system answers the first request late: the focus goes
+        // to frmA once more, through Qt's own report.
+        form("frmA").windowHandle()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&form("frmA")));
+        QCOMPARE(QGuiApplication::focusWindow(), form("frmA").windowHandle());
         QCOMPARE(EventLog(), QStringList());
         QCOMPARE(Forms::Instance().ActiveForm(), &form("frmB"));
     }

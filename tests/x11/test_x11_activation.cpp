@@ -83,10 +83,10 @@ bool dealtAfresh(const GameWindow& window)
            !window.Get<platform::Button>("cmdNew").isEnabled() && exitCaption(window) == QLatin1String("&Stop");
 }
 
-// Longer than any late report of a switch takes to arrive (and than Forms
-// holds stale reports back), so an Activate too many shows up before the
-// test looks.
-constexpr int kQuietMs = 600;
+// Longer than any late report of a switch takes to arrive (the window
+// manager and Qt answer within milliseconds), so an Activate too many shows
+// up before the test looks.
+constexpr int kQuietMs = 200;
 
 // Waits until the window manager and Qt agree that window is the active
 // one, then a quiet moment, and tells whether it still is.
