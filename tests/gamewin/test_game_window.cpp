@@ -39,10 +39,7 @@ private:
 // A slot whose face differs from slot's.
 int OtherFace(const game::GameWindow& window, int slot)
 {
-    for (int other = 0; other < window.Game().SlotCount(); ++other)
-        if (window.Game().DealtFace(other) != window.Game().DealtFace(slot))
-            return other;
-    return -1;
+    return testsupport::OtherFaceOf(window.Game(), slot);
 }
 
 // Turns one card and a card with another face; returns the two slots.
