@@ -51,9 +51,10 @@ void Control::applyGeometry()
                          PixelsY(rect_.top + rect_.height) - y);
 }
 
+bool Control::Visible() const { return widget_ && !widget_->isHidden(); }
+
 void Control::setVisible(bool visible)
 {
-    visible_ = visible;
     if (widget_)
         widget_->setVisible(visible);
 }
@@ -150,9 +151,11 @@ void Control::setParentWidget(QWidget* parent)
 {
     if (!widget_)
         return;
+    // A widget given a new parent is hidden: it keeps what it was.
+    const bool visible = Visible();
     widget_->setParent(parent);
     applyGeometry();
-    widget_->setVisible(visible_);
+    widget_->setVisible(visible);
     widget_->raise();
 }
 

@@ -218,6 +218,30 @@ private slots:
         QCOMPARE(clicks, 1);
     }
 
+    // Visible is the widget's own state: hidden through the control, through
+    // its widget or by a new parent, the control tells the same.
+    void visibleIsTheWidgetsOwn()
+    {
+        Form form(testWindow());
+        auto& label = form.Get<Label>("lblBig");
+        QWidget* widget = label.Widget();
+        QVERIFY(label.Visible());
+        widget->hide();
+        QVERIFY(!label.Visible());
+        label.setVisible(true);
+        QVERIFY(!widget->isHidden());
+        QVERIFY(label.Visible());
+        label.setVisible(false);
+        QVERIFY(widget->isHidden());
+        QWidget elsewhere;
+        label.setParentWidget(&elsewhere);
+        QVERIFY(!label.Visible());
+        label.setVisible(true);
+        label.setParentWidget(&form);
+        QVERIFY(label.Visible());
+        QVERIFY(!widget->isHidden());
+    }
+
     void labelCaptionLineBreaks()
     {
         Form form(testWindow());
