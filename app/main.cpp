@@ -2,6 +2,7 @@
 #include "platform/display.h"
 #include "platform/forms.h"
 #include "shell/shell_windows_registry.h"
+#include "windows/window_names.h"
 
 #include <QApplication>
 
@@ -19,6 +20,6 @@ int main(int argc, char* argv[])
     display.Release();
     RegisterShellWindows();
     game::RegisterGameWindows();
-    platform::Forms::Instance().Start(QStringLiteral("MDIForm2"));
+    platform::Forms::Instance().Start(names::MDIForm2);
     return app.exec();
 }
