@@ -3,61 +3,41 @@
 #include "platform/screen.h"
 
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPixmapCache>
 
 namespace platform {
 
-Image::Image(QWidget* parent, const QString& name, int index) : QWidget(parent), Control(name, index)
+Image::Image(QWidget* parent, const QString& name, int index) : QLabel(parent), Control(name, index)
 {
     bindWidget(this, false);
+    // At natural size the picture sits in the corner, whatever the control's size.
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void Image::setPicture(Picture picture)
 {
     picture_ = std::move(picture);
+    // QLabel shares the pixmap's data; an empty picture clears the control.
+    if (picture_)
+        setPixmap(*picture_);
+    else
+        clear();
     takeNaturalSize();
-    update();
 }
 
 void Image::setStretch(bool stretch)
 {
-    stretch_ = stretch;
+    setScaledContents(stretch);
     takeNaturalSize();
-    update();
 }
 
 void Image::takeNaturalSize()
 {
-    if (stretch_ || !picture_)
+    if (hasScaledContents() || !picture_)
         return;
     setSizeTwips(TwipsX(picture_->width()), TwipsY(picture_->height()));
 }
 
 void Image::Refresh() { repaint(); }
-
-void Image::paintEvent(QPaintEvent*)
-{
-    if (!picture_ || picture_->isNull())
-        return;
-    QPainter painter(this);
-    if (stretch_) {
-        // Scaled once per picture and size with area averaging (crisper than
-        // a bilinear draw when shrinking), then shared by every slot.
-        const QString key = QStringLiteral("memorie-%1-%2x%3")
-                                .arg(picture_->cacheKey())
-                                .arg(width())
-                                .arg(height());
-        QPixmap scaled;
-        if (!QPixmapCache::find(key, &scaled)) {
-            scaled = picture_->scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            QPixmapCache::insert(key, scaled);
-        }
-        painter.drawPixmap(0, 0, scaled);
-    } else {
-        painter.drawPixmap(0, 0, *picture_);
-    }
-}
 
 void Image::mouseReleaseEvent(QMouseEvent* event) { mouseReleased(*event); }
 void Image::mouseDoubleClickEvent(QMouseEvent*) { mouseDoubleClicked(); }

@@ -1,6 +1,9 @@
 #pragma once
 // A status bar of side-by-side panels. Text panels show what they are given;
 // date and time panels keep themselves current.
+// Hand-made, not a QStatusBar: QStatusBar spaces its items by its own fixed
+// margins and adds a size grip, so it cannot give the designed panel widths
+// in twips, their 2-pixel gaps and the panel rectangle the progress bar sits on.
 
 #include "platform/control.h"
 
