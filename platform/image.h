@@ -12,8 +12,6 @@ namespace platform {
 class Image : public QLabel, public Control {
     Q_OBJECT
 public:
-    // Both bases have a setVisible; the control's reads and writes the widget's own.
-    using Control::setVisible;
     Image(QWidget* parent, const QString& name, int index = -1);
 
     const Picture& GetPicture() const { return picture_; }

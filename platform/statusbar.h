@@ -26,8 +26,6 @@ struct Panel {
 class StatusBar : public QWidget, public Control {
     Q_OBJECT
 public:
-    // Both bases have a setVisible; the control's reads and writes the widget's own.
-    using Control::setVisible;
     StatusBar(QWidget* parent, const QString& name, int index = -1);
 
     void setPanels(std::vector<Panel> panels);
