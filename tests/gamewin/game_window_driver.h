@@ -2,6 +2,7 @@
 // Drives a game window the way a child does: real mouse clicks on the real
 // controls, and reads back what the window shows.
 
+#include "game/game_variants.h"
 #include "game/game_window.h"
 #include "deal.h"
 #include "windows.h"
@@ -16,6 +17,14 @@
 #include <vector>
 
 namespace gamewin_test {
+
+// The data column "name": one row per game window.
+inline void VariantColumn()
+{
+    QTest::addColumn<QString>("name");
+    for (const game::GameVariant* variant : game::AllVariants())
+        QTest::newRow(variant->name) << QString::fromLatin1(variant->name);
+}
 
 // Shows a window by name and lets its activation settle, so no late
 // activation deals again behind the test's back.
