@@ -1,4 +1,5 @@
 #include "game/game_windows_registry.h"
+#include "platform/accessibility.h"
 #include "platform/forms.h"
 #include "shell/shell_windows_registry.h"
 
@@ -7,6 +8,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    platform::EnableAccessibility();
     RegisterShellWindows();
     game::RegisterGameWindows();
     platform::Forms::Instance().Start(QStringLiteral("MDIForm2"));

@@ -1,6 +1,7 @@
 #include "game/game_window.h"
 
 #include "game/card_list.h"
+#include "game/face_names.h"
 #include "platform/button.h"
 #include "platform/forms.h"
 #include "platform/image.h"
@@ -25,8 +26,14 @@ GameWindow::GameWindow(const GameVariant& variant)
 {
     cmdNew_.setClickHandler([this] { cmdNew_Click(); });
     cmdExit_.setClickHandler([this] { cmdExit_Click(); });
-    for (int slot = 0; slot < game_.SlotCount(); ++slot)
+    BoardControls board{this, {}, &lblGuesses_, &Get<platform::Label>("Label1"), &Get<platform::Label>("Label2"),
+                        &cmdExit_};
+    for (int slot = 0; slot < game_.SlotCount(); ++slot) {
         Slot(slot).setClickHandler([this, slot] { imgHidden_Click(slot); });
+        board.cards.push_back(&Slot(slot));
+    }
+    board_ = new AccessibleBoard(std::move(board), game_, FaceNames(variant.definition()),
+                                 [this](int slot) { imgHidden_Click(slot); });
 }
 
 void GameWindow::Form_Load()
@@ -56,6 +63,7 @@ void GameWindow::cmdNew_Click()
     }
     cmdNew_.setEnabled(false);
     cmdExit_.setCaption(kStopCaption);
+    board_->Refresh();
 }
 
 void GameWindow::cmdExit_Click()
@@ -78,8 +86,10 @@ void GameWindow::imgHidden_Click(int Index)
     // The child sees the face even when it is turned back in this same call.
     Slot(Index).setPicture(FacePicture(outcome.face));
     Slot(Index).Refresh();
-    if (outcome.kind == TurnOutcome::Kind::FirstCard)
+    if (outcome.kind == TurnOutcome::Kind::FirstCard) {
+        board_->Show(outcome);
         return;
+    }
 
     lblGuesses_.setCaption(QString::number(outcome.guesses));
     if (outcome.kind == TurnOutcome::Kind::NoPair) {
@@ -87,6 +97,7 @@ void GameWindow::imgHidden_Click(int Index)
         Slot(outcome.firstSlot).setPicture(back);
         Slot(Index).setPicture(back);
     }
+    board_->Show(outcome);
     if (outcome.GameWon) {
         cmdExit_Click();
         cmdNew_.SetFocus();

@@ -3,6 +3,7 @@
 // only pass clicks to the MemoryGame and show what it reports; the rules live
 // in the model.
 
+#include "game/accessible_board.h"
 #include "game/game_variants.h"
 #include "game/memory_game.h"
 #include "game/random_source.h"
@@ -48,6 +49,7 @@ private:
     platform::Label& lblGuesses_;
     platform::Button& cmdNew_;
     platform::Button& cmdExit_;
+    AccessibleBoard* board_;  // owned by the window
 };
 
 }  // namespace game

@@ -6,11 +6,13 @@ MEMORIE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 MEMORIE_BUILD=${MEMORIE_BUILD:-$MEMORIE_ROOT/build}
 
 # Build tools, Qt, the look-alike fonts for the design's Windows faces, and a
-# virtual X display for the screenshot and real-display checks.
+# virtual X display for the screenshot and real-display checks, and a session
+# bus with the accessibility bus and pyatspi for the screen-reader check.
 MEMORIE_PACKAGES=(
   g++ cmake ninja-build qt6-base-dev
   fonts-dejavu-core fonts-liberation2 fonts-urw-base35
   xvfb xauth openbox x11-utils xdotool
+  dbus at-spi2-core python3-pyatspi
 )
 
 memorie_missing_packages() {
