@@ -99,15 +99,32 @@ class Program:
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         self.process = subprocess.Popen([path], env=env)
         self.name = os.path.basename(path)
+        # What was said, as (kind, object path, text), taken from the bus
+        # itself: pyatspi hands over the object, not the text it carried.
         self.events = []
+        # Listening makes the program send these events at all.
         for kind in ("object:property-change:accessible-name",
                      "object:property-change:accessible-description",
                      "object:children-changed"):
-            pyatspi.Registry.registerEventListener(self.heard, kind)
+            pyatspi.Registry.registerEventListener(lambda event: None, kind)
+        self.bus = self.a11y_bus()
+        self.bus.signal_subscribe(None, "org.a11y.atspi.Event.Object", None, None, None,
+                                  Gio.DBusSignalFlags.NONE, self.heard)
         self.app = wait_for("the program on the accessibility bus", self.find_app)
 
-    def heard(self, event):
-        self.events.append((event.type, event.source, event.any_data))
+    def heard(self, connection, sender, path, interface, signal, parameters):
+        # The data is the new text, or (Qt 6.4) a reference to the object.
+        kind, _, _, data = parameters.unpack()[:4]
+        self.events.append(("%s:%s" % (signal, kind), path, data if isinstance(data, str) else ""))
+
+    @staticmethod
+    def a11y_bus():
+        session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                                    None, GLib.VariantType("(s)"), 0, -1, None).unpack()[0]
+        return Gio.DBusConnection.new_for_address_sync(
+            address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+            | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
 
     def find_app(self):
         if self.process.poll() is not None:
@@ -128,9 +145,10 @@ class Program:
                     return window
         return None
 
-    def focus(self):
-        """The object that has the keyboard focus, in any showing window."""
-        for window in children(self.app):
+    def focus(self, within=None):
+        """The object that has the keyboard focus, in any showing window or
+        in the window given."""
+        for window in [within] if within else children(self.app):
             if not showing(window):
                 continue
             for obj in walk(window):
@@ -141,12 +159,7 @@ class Program:
     def language(self):
         """The locale the program's Application interface reports, asked on
         the accessibility bus itself (pyatspi has no call for it)."""
-        session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-        address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
-                                    None, GLib.VariantType("(s)"), 0, -1, None).unpack()[0]
-        bus = Gio.DBusConnection.new_for_address_sync(
-            address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
-            | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+        bus = self.bus
 
         def ask(name, method, args=None):
             return bus.call_sync(name, "/org/freedesktop/DBus" if name == "org.freedesktop.DBus"
@@ -217,6 +230,8 @@ class Board:
         for card in self.cards.values():
             self.check_card_is_plain(card)
         self.faces = {}  # card number -> face, learnt from what was said
+        self.heard = []  # what was said after the last key
+        self.dump_file = None
 
     def check_card_is_plain(self, card):
         if card.childCount != 0:
@@ -256,6 +271,7 @@ class Board:
         """No face-down card, and nothing but open or found cards and the news
         of a found pair, names a face."""
         cards = set(self.cards.values())
+        card_paths = {card.path for card in cards}
         for obj in walk(self.window):
             name, description = obj.name or "", obj.description or ""
             if obj in cards:
@@ -269,13 +285,12 @@ class Board:
                     raise Failure("the announcement names a face: %r" % name)
             elif FACE.search(name) or FACE.search(description):
                 raise Failure("%s names a face" % describe(obj))
-        for kind, source, data in events:
-            text = str(data) if isinstance(data, str) else ""
+        for kind, path, text in events:
             if not FACE.search(text):
                 continue
-            if source == self.announcer and text.startswith("Paar gevonden: "):
+            if path == self.announcer.path and text.startswith("Paar gevonden: "):
                 continue
-            if source in cards and re.search(r", (open|gevonden): ", text):
+            if path in card_paths and re.search(r", (open|gevonden): ", text):
                 continue
             raise Failure("an event names a face: %s %r" % (kind, text))
 
@@ -285,7 +300,8 @@ class Board:
         key(name)
         result = wait_for("%s to take effect" % name, expect)
         pump()
-        self.check_no_leak(self.program.events)
+        self.heard = list(self.program.events)
+        self.check_no_leak(self.heard)
         return result
 
     def go_to(self, target):
@@ -330,6 +346,12 @@ class Board:
             else:
                 first = unknown[0] if unknown else left[0]
                 face = self.turn(first)
+            found = sum(self.state_of(n)[0] == "gevonden" for n in self.cards)
+            if self.dump_file and found >= len(self.cards) // 2:
+                # Mid-game: half the pairs found, a card just turned.
+                with open(self.dump_file, "w") as out:
+                    out.write("\n".join(dump(self.window)) + "\n")
+                self.dump_file = None
             unknown = [n for n in unknown if n != first]
             left = [n for n in left if n != first] + [first]
             partner = [n for n in left if n != first and self.faces.get(n) == face]
@@ -343,10 +365,16 @@ class Board:
             elif self.state_of(second)[0] == "gevonden":
                 self.faces[second] = face
             else:
-                # A miss: the second card showed its face for a flash only.
+                # A miss: the second card showed its face for a flash only,
+                # so nothing said names it.
                 if news != "geen paar" or self.state_of(first)[0] != "dicht" \
                         or self.state_of(second)[0] != "dicht":
                     raise Failure("a miss reads %r" % news)
+                # (Qt 6.4 sends no text with a name change, only the object,
+                # so a change at all would be a flash of its name.)
+                for kind, path, text in self.heard:
+                    if path == self.cards[second].path and kind.endswith("accessible-name"):
+                        raise Failure("the second card of a miss changed its name: %r" % text)
         news = wait_for("the win", lambda: "Gewonnen!" in (self.announcer.name or "") and self.announcer.name)
         if "Je raadde %d keer." % self.guesses() not in news:
             raise Failure("the win says %r with the counter at %d" % (news, self.guesses()))
@@ -365,40 +393,37 @@ def main():
         if start.name != "Klik hier en start !" or role(start) != "push button":
             raise Failure("the welcome screen opens with the focus on " + describe(start))
         key("Return")
-        wait_for("the chooser", lambda: program.window("Kies een spel"))
+        chooser = wait_for("the chooser", lambda: program.window("Kies een spel"))
         for button, title, pairs in GAMES:
             wait_for("the focus in the chooser",
-                     lambda: program.focus() is not None and role(program.focus()) == "push button")
+                     lambda: program.focus(chooser) is not None and role(program.focus(chooser)) == "push button")
             for _ in range(6):
-                if program.focus().name == button:
+                if program.focus(chooser).name == button:
                     break
-                before = program.focus().name
+                before = program.focus(chooser).name
                 key("Tab")
-                wait_for("Tab in the chooser", lambda: program.focus() is not None
-                         and program.focus().name != before)
-            if program.focus().name != button:
+                wait_for("Tab in the chooser", lambda: program.focus(chooser) is not None
+                         and program.focus(chooser).name != before)
+            if program.focus(chooser).name != button:
                 raise Failure("Tab never reaches %r" % button)
             key("Return")
             window = wait_for(title, lambda: program.window(title))
-            focus = wait_for("the focus in the game", program.focus)
+            focus = wait_for("the focus in the game", lambda: program.focus(window))
             if focus.name != "Stop":
                 raise Failure("the game opens with the focus on " + describe(focus))
             key("Tab")
-            wait_for("the board", lambda: CARD.match(program.focus().name or ""))
+            wait_for("the board", lambda: CARD.match(program.focus(window).name or ""))
             board = Board(program, window, pairs)
             board.check_no_leak([])
-            if dump_file and button == "munt":
-                # A first card turned, to show the tree mid-game.
-                board.turn(board.focused_card())
-                with open(dump_file, "w") as out:
-                    out.write("\n".join(dump(window)) + "\n")
+            if dump_file and button == "alles":
+                board.dump_file = dump_file
             guesses = board.play()
             print("won %r in %d turns" % (title, guesses), flush=True)
-            focus = wait_for("the focus after the win", program.focus)
+            focus = wait_for("the focus after the win", lambda: program.focus(window))
             if focus.name != "Nieuw spel":
                 raise Failure("after the win the focus is on " + describe(focus))
             key("Tab")
-            wait_for("Uit", lambda: program.focus() is not None and program.focus().name == "Uit")
+            wait_for("Uit", lambda: program.focus(window) is not None and program.focus(window).name == "Uit")
             key("Return")
             wait_for("the game window to close", lambda: program.window(title) is None)
         return 0
