@@ -1,7 +1,9 @@
 #include "platform/accessible_interfaces.h"
 
 #include "platform/accessibility.h"
+#include "platform/statusbar.h"
 
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -156,6 +158,87 @@ public:
     }
 };
 
+// One panel of a status bar, read as text. The bar paints its panels itself,
+// so each panel gets a small object of its own to be found by.
+class PanelObject : public QObject {
+    Q_OBJECT
+public:
+    PanelObject(StatusBar* bar, int number) : QObject(bar), number_(number) {}
+    StatusBar* Bar() const { return static_cast<StatusBar*>(parent()); }
+    int Number() const { return number_; }
+
+private:
+    int number_;
+};
+
+class PanelAccessible : public QAccessibleObject {
+public:
+    explicit PanelAccessible(PanelObject* panel) : QAccessibleObject(panel), panel_(panel) {}
+
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(panel_->Bar()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = !panel_->Bar()->isVisible();
+        state.readOnly = true;
+        return state;
+    }
+    QRect rect() const override
+    {
+        const std::optional<QRect> box = panel_->Bar()->PanelRect(panel_->Number() - 1);
+        return box ? QRect(panel_->Bar()->mapToGlobal(box->topLeft()), box->size()) : QRect();
+    }
+    // A scrolling panel is read whole: its tag holds the full text it scrolls.
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name)
+            return {};
+        const Panel& panel = panel_->Bar()->GetPanel(panel_->Number());
+        return (panel.tag.isEmpty() ? panel_->Bar()->PanelDisplay(panel_->Number()) : panel.tag).trimmed();
+    }
+
+private:
+    PanelObject* panel_;
+};
+
+// A status bar: its panels, then what lies on it (the progress bar).
+class StatusBarAccessible : public QAccessibleWidget {
+public:
+    explicit StatusBarAccessible(StatusBar* bar) : QAccessibleWidget(bar, QAccessible::StatusBar) {}
+
+    int childCount() const override { return int(Parts().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QObject*> parts = Parts();
+        return index >= 0 && index < parts.size() ? QAccessible::queryAccessibleInterface(parts[index]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child ? int(Parts().indexOf(child->object())) : -1;
+    }
+
+private:
+    QList<QObject*> Parts() const
+    {
+        auto* bar = static_cast<StatusBar*>(widget());
+        QList<PanelObject*> panels = bar->findChildren<PanelObject*>(QString(), Qt::FindDirectChildrenOnly);
+        for (int number = int(panels.size()) + 1; number <= bar->PanelCount(); ++number)
+            panels.append(new PanelObject(bar, number));
+        QList<QObject*> parts;
+        for (PanelObject* panel : panels)
+            if (panel->Number() <= bar->PanelCount())
+                parts.append(panel);
+        for (QObject* object : bar->children())
+            if (auto* child = qobject_cast<QWidget*>(object); child && !child->isHidden())
+                parts.append(child);
+        return parts;
+    }
+};
+
 // The announcements of a window: a notification whose name is the last one.
 class AnnouncerAccessible : public QAccessibleInterface {
 public:
@@ -201,6 +284,10 @@ QAccessibleInterface* AccessibleInterfaceFor(const QString& className, QObject* 
 {
     if (auto* announcer = qobject_cast<Announcer*>(object))
         return new AnnouncerAccessible(announcer);
+    if (auto* panel = qobject_cast<PanelObject*>(object))
+        return new PanelAccessible(panel);
+    if (auto* bar = qobject_cast<StatusBar*>(object))
+        return new StatusBarAccessible(bar);
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
         return nullptr;
@@ -216,3 +303,5 @@ QAccessibleInterface* AccessibleInterfaceFor(const QString& className, QObject* 
 }
 
 }  // namespace platform
+
+#include "accessible_interfaces.moc"

@@ -11,7 +11,8 @@
 #include "game/game_windows_registry.h"
 #include "platform/accessibility.h"
 #include "platform/progressbar.h"
-#include "shell/shell_windows_registry.h"
+#include "platform/statusbar.h"
+#include "shell_test_support.h"
 
 #include <QAccessible>
 #include <QMdiSubWindow>
@@ -164,8 +165,7 @@ private slots:
     void initTestCase()
     {
         platform::EnableAccessibility();
-        RegisterShellWindows();
-        game::RegisterGameWindows();
+        shelltest::RegisterWindows();
     }
     void cleanup()
     {
@@ -390,10 +390,37 @@ private slots:
         for (QAccessibleInterface* part : Tree(chooser->Outer()))
             QVERIFY(part->role() != QAccessible::Graphic);
 
-        auto& info = platform::Forms::Instance().Load("frminfo");
-        QCOMPARE(Name(&info.Get<platform::ProgressBar>("ProgressBar1")), QString("Voortgang"));
-        QCOMPARE(Name(info.Outer()), QString("Info"));
         platform::Forms::Instance().UnloadAll();
+    }
+
+    // The info screen's status line reads as its panels, the slogan whole
+    // while it scrolls, and the progress bar on it by its name.
+    void infoStatusLine()
+    {
+        shelltest::StartProgram();
+        platform::Forms::Instance().Show("frminfo");
+        auto* info = platform::Forms::Instance().Find("frminfo");
+        QCOMPARE(Name(info->Outer()), QString("Info"));
+        auto& bar = info->Get<platform::StatusBar>("StatusBar1");
+        QTRY_VERIFY(!bar.GetPanel(1).tag.isEmpty());  // scrolling
+        QAccessibleInterface* line = Accessible(&bar);
+        QCOMPARE(line->role(), QAccessible::StatusBar);
+        QStringList heard;
+        for (int i = 0; i < line->childCount(); ++i)
+            heard << line->child(i)->text(QAccessible::Name);
+        QCOMPARE(heard.size(), 6);
+        QCOMPARE(heard[0], QString("Lindeboom,educatieve software voor de basisschool"));
+        QCOMPARE(heard[1], QString());
+        QCOMPARE(heard[2], bar.PanelDisplay(3));
+        QCOMPARE(heard[3], bar.PanelDisplay(4));
+        QCOMPARE(heard[4], QString("Gratis software"));
+        QCOMPARE(heard[5], QString("Voortgang"));
+        QCOMPARE(line->child(5)->role(), QAccessible::ProgressBar);
+        QCOMPARE(line->child(5)->valueInterface()->currentValue().toInt(),
+                 int(info->Get<platform::ProgressBar>("ProgressBar1").Value()));
+        const auto tree = Tree(info->Outer());
+        QVERIFY(std::find(tree.begin(), tree.end(), line) != tree.end());
+        shelltest::ResetProgram();
     }
 };
 
