@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <optional>
+
 namespace game {
 namespace {
 
@@ -23,6 +25,22 @@ std::vector<CardArea> AreasOf(const std::vector<QWidget*>& cards)
     for (const QWidget* card : cards)
         areas.push_back({card->x(), card->y(), card->width(), card->height()});
     return areas;
+}
+
+std::optional<Direction> ArrowDirection(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+        return Direction::Left;
+    case Qt::Key_Right:
+        return Direction::Right;
+    case Qt::Key_Up:
+        return Direction::Up;
+    case Qt::Key_Down:
+        return Direction::Down;
+    default:
+        return std::nullopt;
+    }
 }
 
 void SetName(QWidget* widget, const QString& name)
@@ -144,19 +162,11 @@ bool AccessibleBoard::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
             break;
+        if (const std::optional<Direction> direction = ArrowDirection(key->key())) {
+            MoveFocus(NeighbourCard(AreasOf(controls_.cards), slot, *direction));
+            return true;
+        }
         switch (key->key()) {
-        case Qt::Key_Left:
-            MoveFocus(NeighbourCard(AreasOf(controls_.cards), slot, Direction::Left));
-            return true;
-        case Qt::Key_Right:
-            MoveFocus(NeighbourCard(AreasOf(controls_.cards), slot, Direction::Right));
-            return true;
-        case Qt::Key_Up:
-            MoveFocus(NeighbourCard(AreasOf(controls_.cards), slot, Direction::Up));
-            return true;
-        case Qt::Key_Down:
-            MoveFocus(NeighbourCard(AreasOf(controls_.cards), slot, Direction::Down));
-            return true;
         case Qt::Key_Space:
         case Qt::Key_Return:
         case Qt::Key_Enter:

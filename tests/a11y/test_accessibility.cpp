@@ -153,14 +153,6 @@ QColor MeanColour(const QImage& image, const QRegion& region)
 class TestAccessibility : public QObject {
     Q_OBJECT
 
-private:
-    void variantColumn()
-    {
-        QTest::addColumn<QString>("name");
-        for (const game::GameVariant* variant : game::AllVariants())
-            QTest::newRow(variant->name) << QString::fromLatin1(variant->name);
-    }
-
 private slots:
     void initTestCase()
     {
@@ -174,7 +166,7 @@ private slots:
 
     void dutchIsTheLanguage() { QCOMPARE(QLocale().language(), QLocale::Dutch); }
 
-    void gameWindowTree_data() { variantColumn(); }
+    void gameWindowTree_data() { AddVariantColumn(); }
     void gameWindowTree()
     {
         QFETCH(QString, name);
@@ -222,7 +214,7 @@ private slots:
     // A whole game with the keyboard only: one miss, then every pair. After
     // every key no face-down card names its face, and the second card of the
     // miss is announced only as "geen paar".
-    void keyboardGameLeaksNoFace_data() { variantColumn(); }
+    void keyboardGameLeaksNoFace_data() { AddVariantColumn(); }
     void keyboardGameLeaksNoFace()
     {
         QFETCH(QString, name);
@@ -331,7 +323,7 @@ private slots:
 
     // The frame on the focused card is black, yellow, black, and stands out
     // against the card back and against every face.
-    void focusFrameOnEveryFace_data() { variantColumn(); }
+    void focusFrameOnEveryFace_data() { AddVariantColumn(); }
     void focusFrameOnEveryFace()
     {
         QFETCH(QString, name);

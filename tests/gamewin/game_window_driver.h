@@ -2,6 +2,7 @@
 // Drives a game window the way a child does: real mouse clicks on the real
 // controls, and reads back what the window shows.
 
+#include "game/game_variants.h"
 #include "game/game_window.h"
 #include "platform/button.h"
 #include "platform/forms.h"
@@ -90,6 +91,14 @@ inline void UnloadAll()
     platform::Forms::Instance().UnloadAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+// A data column "name" with one row per game window.
+inline void AddVariantColumn()
+{
+    QTest::addColumn<QString>("name");
+    for (const game::GameVariant* variant : game::AllVariants())
+        QTest::newRow(variant->name) << QString::fromLatin1(variant->name);
 }
 
 }  // namespace gamewin_test

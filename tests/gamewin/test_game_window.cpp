@@ -67,14 +67,6 @@ const platform::FormDef& OtherWindowDefinition()
 class TestGameWindow : public QObject {
     Q_OBJECT
 
-private:
-    void variantColumn()
-    {
-        QTest::addColumn<QString>("name");
-        for (const game::GameVariant* variant : game::AllVariants())
-            QTest::newRow(variant->name) << QString::fromLatin1(variant->name);
-    }
-
 private slots:
     void initTestCase()
     {
@@ -83,7 +75,7 @@ private slots:
     }
     void cleanup() { UnloadAll(); }
 
-    void firstDealOnOpening_data() { variantColumn(); }
+    void firstDealOnOpening_data() { AddVariantColumn(); }
     void firstDealOnOpening()
     {
         QFETCH(QString, name);
@@ -105,7 +97,7 @@ private slots:
             QCOMPARE(count, 2);
     }
 
-    void winWithLeastTurns_data() { variantColumn(); }
+    void winWithLeastTurns_data() { AddVariantColumn(); }
     void winWithLeastTurns()
     {
         QFETCH(QString, name);
@@ -132,7 +124,7 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
     }
 
-    void winWithMisses_data() { variantColumn(); }
+    void winWithMisses_data() { AddVariantColumn(); }
     void winWithMisses()
     {
         QFETCH(QString, name);
@@ -155,7 +147,7 @@ private slots:
         QCOMPARE(Button(window, "cmdExit").Caption(), QString("&Uit"));
     }
 
-    void missShowsFaceThenBacks_data() { variantColumn(); }
+    void missShowsFaceThenBacks_data() { AddVariantColumn(); }
     void missShowsFaceThenBacks()
     {
         QFETCH(QString, name);
@@ -230,7 +222,7 @@ private slots:
         }
     }
 
-    void stopThenExitCloses_data() { variantColumn(); }
+    void stopThenExitCloses_data() { AddVariantColumn(); }
     void stopThenExitCloses()
     {
         QFETCH(QString, name);
@@ -257,7 +249,7 @@ private slots:
         QCOMPARE(Counter(again), QString("0"));
     }
 
-    void newGameAfterStop_data() { variantColumn(); }
+    void newGameAfterStop_data() { AddVariantColumn(); }
     void newGameAfterStop()
     {
         QFETCH(QString, name);
@@ -271,7 +263,7 @@ private slots:
         QCOMPARE(Button(window, "cmdExit").Caption(), QString("&Stop"));
     }
 
-    void closingDiscardsTheGame_data() { variantColumn(); }
+    void closingDiscardsTheGame_data() { AddVariantColumn(); }
     void closingDiscardsTheGame()
     {
         QFETCH(QString, name);
@@ -285,7 +277,7 @@ private slots:
         QCOMPARE(Counter(ShowGame(name)), QString("0"));
     }
 
-    void reactivationDealsAnew_data() { variantColumn(); }
+    void reactivationDealsAnew_data() { AddVariantColumn(); }
     void reactivationDealsAnew()
     {
         QFETCH(QString, name);
@@ -341,7 +333,7 @@ private slots:
             QCOMPARE(Counter(*windows[i]), QString("1"));
     }
 
-    void dealsOnlyPlayedFaces_data() { variantColumn(); }
+    void dealsOnlyPlayedFaces_data() { AddVariantColumn(); }
     void dealsOnlyPlayedFaces()
     {
         QFETCH(QString, name);
