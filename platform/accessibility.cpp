@@ -20,9 +20,12 @@ std::unordered_map<const QObject*, std::function<void()>>& CardPresses()
 }
 
 // Drops what Qt may have built for the object already, so that the next
-// question builds it anew with the marks just set.
+// question builds it anew with the marks just set. Nothing is built while
+// no assistive technology listens.
 void Rebuild(QObject* object)
 {
+    if (!QAccessible::isActive())
+        return;
     if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
