@@ -74,9 +74,24 @@ AccessibleBoard::AccessibleBoard(BoardControls controls, const MemoryGame& game,
 
 void AccessibleBoard::Refresh()
 {
+    // Numbered where the cards lie now, after any scaling of the window.
     const std::vector<int> order = ReadingOrderOf(AreasOf(controls_.cards));
+    numbers_.assign(order.size(), 0);
     for (size_t position = 0; position < order.size(); ++position)
-        SetName(controls_.cards[size_t(order[position])], CardName(order[position], int(position) + 1));
+        numbers_[size_t(order[position])] = int(position) + 1;
+    for (int slot = 0; slot < int(controls_.cards.size()); ++slot)
+        NameCard(slot);
+    NameCounter();
+}
+
+void AccessibleBoard::NameCard(int slot)
+{
+    if (slot >= 0 && slot < int(controls_.cards.size()))
+        SetName(controls_.cards[size_t(slot)], CardName(slot, numbers_[size_t(slot)]));
+}
+
+void AccessibleBoard::NameCounter()
+{
     SetName(controls_.counter,
             controls_.before->text() + QLatin1Char(' ') + controls_.counter->text() + QLatin1Char(' ') +
                 controls_.after->text());
@@ -84,7 +99,10 @@ void AccessibleBoard::Refresh()
 
 void AccessibleBoard::Show(const TurnOutcome& outcome)
 {
-    Refresh();
+    // Only the cards of this turn change.
+    NameCard(outcome.firstSlot);
+    NameCard(outcome.slot);
+    NameCounter();
     const QString face = size_t(outcome.face) < faceNames_.size() ? faceNames_[size_t(outcome.face)] : QString();
     QString news;
     if (outcome.kind == TurnOutcome::Kind::NoPair)

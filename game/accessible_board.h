@@ -55,6 +55,8 @@ private:
     void MoveFocus(int slot);
     void MakeTabStop(int slot);
     QString CardName(int slot, int number) const;
+    void NameCard(int slot);
+    void NameCounter();
     void PaintFocusFrame(QWidget* card);
 
     BoardControls controls_;
@@ -63,6 +65,7 @@ private:
     std::function<void(int)> turn_;
     platform::Announcer announcer_;
     int tabStop_ = 0;
+    std::vector<int> numbers_;  // by slot: the card's number in reading order
 };
 
 }  // namespace game
