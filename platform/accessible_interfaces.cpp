@@ -228,9 +228,11 @@ private:
         QList<PanelObject*> panels = bar->findChildren<PanelObject*>(QString(), Qt::FindDirectChildrenOnly);
         for (int number = int(panels.size()) + 1; number <= bar->PanelCount(); ++number)
             panels.append(new PanelObject(bar, number));
+        // An empty panel says nothing (the one under the progress bar).
         QList<QObject*> parts;
         for (PanelObject* panel : panels)
-            if (panel->Number() <= bar->PanelCount())
+            if (panel->Number() <= bar->PanelCount() &&
+                !QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Name).isEmpty())
                 parts.append(panel);
         for (QObject* object : bar->children())
             if (auto* child = qobject_cast<QWidget*>(object); child && !child->isHidden())

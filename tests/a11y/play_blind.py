@@ -231,6 +231,7 @@ class Board:
             self.check_card_is_plain(card)
         self.faces = {}  # card number -> face, learnt from what was said
         self.heard = []  # what was said after the last key
+        self.keys = 0
         self.dump_file = None
 
     def check_card_is_plain(self, card):
@@ -297,6 +298,7 @@ class Board:
     def press(self, name, expect):
         """Types a key, waits until expect() holds, checks for leaks."""
         self.program.events.clear()
+        self.keys += 1
         key(name)
         result = wait_for("%s to take effect" % name, expect)
         pump()
@@ -417,8 +419,10 @@ def main():
             board.check_no_leak([])
             if dump_file and button == "alles":
                 board.dump_file = dump_file
+            begin = time.monotonic()
             guesses = board.play()
-            print("won %r in %d turns" % (title, guesses), flush=True)
+            print("won %r in %d turns, %d keys, %.1f s" % (title, guesses, board.keys, time.monotonic() - begin),
+                  flush=True)
             focus = wait_for("the focus after the win", lambda: program.focus(window))
             if focus.name != "Nieuw spel":
                 raise Failure("after the win the focus is on " + describe(focus))

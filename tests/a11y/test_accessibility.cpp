@@ -400,15 +400,12 @@ private slots:
         QStringList heard;
         for (int i = 0; i < line->childCount(); ++i)
             heard << line->child(i)->text(QAccessible::Name);
-        QCOMPARE(heard.size(), 6);
-        QCOMPARE(heard[0], QString("Lindeboom,educatieve software voor de basisschool"));
-        QCOMPARE(heard[1], QString());
-        QCOMPARE(heard[2], bar.PanelDisplay(3));
-        QCOMPARE(heard[3], bar.PanelDisplay(4));
-        QCOMPARE(heard[4], QString("Gratis software"));
-        QCOMPARE(heard[5], QString("Voortgang"));
-        QCOMPARE(line->child(5)->role(), QAccessible::ProgressBar);
-        QCOMPARE(line->child(5)->valueInterface()->currentValue().toInt(),
+        // The empty panel under the progress bar says nothing and is left out.
+        const QStringList expected{"Lindeboom,educatieve software voor de basisschool", bar.PanelDisplay(3),
+                                   bar.PanelDisplay(4), "Gratis software", "Voortgang"};
+        QCOMPARE(heard, expected);
+        QCOMPARE(line->child(4)->role(), QAccessible::ProgressBar);
+        QCOMPARE(line->child(4)->valueInterface()->currentValue().toInt(),
                  int(info->Get<platform::ProgressBar>("ProgressBar1").Value()));
         const auto tree = Tree(info->Outer());
         QVERIFY(std::find(tree.begin(), tree.end(), line) != tree.end());
