@@ -64,14 +64,18 @@ std::vector<int> ReadingOrderOf(const std::vector<CardArea>& cards)
 {
     std::vector<int> order(cards.size());
     std::iota(order.begin(), order.end(), 0);
-    // Cards whose tops differ by less than half a card lie in one row.
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        const CardArea& p = cards[size_t(a)];
-        const CardArea& q = cards[size_t(b)];
-        if (std::abs(p.top - q.top) * 2 >= std::max(p.height, q.height))
-            return p.top < q.top;
-        return p.left < q.left;
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return cards[size_t(a)].top < cards[size_t(b)].top; });
+    // A row holds the cards whose tops lie within half a card of its first
+    // card's top; each row reads from the left.
+    for (auto row = order.begin(); row != order.end();) {
+        const CardArea& first = cards[size_t(*row)];
+        const auto end = std::find_if(row, order.end(), [&](int card) {
+            return 2 * (cards[size_t(card)].top - first.top) >= first.height;
+        });
+        std::stable_sort(row, end, [&](int a, int b) { return cards[size_t(a)].left < cards[size_t(b)].left; });
+        row = end;
+    }
     return order;
 }
 
