@@ -105,7 +105,8 @@ class Program:
         # Listening makes the program send these events at all.
         for kind in ("object:property-change:accessible-name",
                      "object:property-change:accessible-description",
-                     "object:children-changed"):
+                     "object:children-changed",
+                     "object:state-changed:showing"):
             pyatspi.Registry.registerEventListener(lambda event: None, kind)
         self.bus = self.a11y_bus()
         self.bus.signal_subscribe(None, "org.a11y.atspi.Event.Object", None, None, None,
@@ -372,6 +373,9 @@ class Board:
                 if news != "geen paar" or self.state_of(first)[0] != "dicht" \
                         or self.state_of(second)[0] != "dicht":
                     raise Failure("a miss reads %r" % news)
+                # Screen readers speak a notification when it is shown.
+                if ("StateChanged:showing", self.announcer.path) not in [e[:2] for e in self.heard]:
+                    raise Failure("the miss was not announced as a shown notification")
                 # (Qt 6.4 sends no text with a name change, only the object,
                 # so a change at all would be a flash of its name.)
                 for kind, path, text in self.heard:
