@@ -10,8 +10,7 @@
 #include "platform/form.h"
 #include "platform/picture.h"
 
-#include <cstdint>
-#include <span>
+#include <vector>
 
 namespace platform {
 class Button;
@@ -35,11 +34,10 @@ public:
     void cmdExit_Click();
     void imgHidden_Click(int Index);
 
-    // The deal's shuffle, drawing from this window's generator.
-    void Shuffle(std::int16_t numberOfItems, std::span<std::int16_t> numberList);
-
 private:
-    platform::Image& Slot(int slot) const;
+    // The buttons show whether a game runs; the model alone knows.
+    void showProgress();
+    platform::Image& Slot(int slot) const { return *slots_[size_t(slot)]; }
     platform::Picture FacePicture(int face) const;
     platform::Picture BackPicture() const;
 
@@ -49,7 +47,10 @@ private:
     platform::Label& lblGuesses_;
     platform::Button& cmdNew_;
     platform::Button& cmdExit_;
-    AccessibleBoard* board_;  // owned by the window
+    platform::Image& imgBack_;
+    std::vector<platform::Image*> slots_;  // imgHidden, by slot
+    std::vector<platform::Image*> faces_;  // imgChoice, by face
+    AccessibleBoard* board_;               // owned by the window
 };
 
 }  // namespace game
