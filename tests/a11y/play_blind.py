@@ -232,6 +232,7 @@ class Board:
             self.check_card_is_plain(card)
         self.faces = {}  # card number -> face, learnt from what was said
         self.heard = []  # what was said after the last key
+        self.checked = self.start = len(program.events)
         self.keys = 0
         self.dump_file = None
 
@@ -298,12 +299,14 @@ class Board:
 
     def press(self, name, expect):
         """Types a key, waits until expect() holds, checks for leaks."""
-        self.program.events.clear()
+        # Events still on their way from the last key are checked with this one.
+        self.start = self.checked
         self.keys += 1
         key(name)
         result = wait_for("%s to take effect" % name, expect)
         pump()
-        self.heard = list(self.program.events)
+        self.heard = self.program.events[self.start:]
+        self.checked = len(self.program.events)
         self.check_no_leak(self.heard)
         return result
 
@@ -334,8 +337,14 @@ class Board:
             face = self.state_of(number)[1]
             self.faces[number] = face
             return face
-        self.press("space", lambda: self.guesses() == before + 1)
+        # The announcement comes last in the program's handling of the turn:
+        # once it has arrived, everything said before it has arrived too
+        # (the events come over a connection of their own).
+        self.press("space", lambda: self.guesses() == before + 1 and self.announced())
         return None
+
+    def announced(self):
+        return ("StateChanged:showing", self.announcer.path) in [e[:2] for e in self.program.events[self.start:]]
 
     def play(self):
         """Wins the game, knowing only what the cards said when turned."""
@@ -373,9 +382,6 @@ class Board:
                 if news != "geen paar" or self.state_of(first)[0] != "dicht" \
                         or self.state_of(second)[0] != "dicht":
                     raise Failure("a miss reads %r" % news)
-                # Screen readers speak a notification when it is shown.
-                if ("StateChanged:showing", self.announcer.path) not in [e[:2] for e in self.heard]:
-                    raise Failure("the miss was not announced as a shown notification")
                 # (Qt 6.4 sends no text with a name change, only the object,
                 # so a change at all would be a flash of its name.)
                 for kind, path, text in self.heard:
