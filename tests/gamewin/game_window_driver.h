@@ -18,14 +18,6 @@
 
 namespace gamewin_test {
 
-// The data column "name": one row per game window.
-inline void VariantColumn()
-{
-    QTest::addColumn<QString>("name");
-    for (const game::GameVariant* variant : game::AllVariants())
-        QTest::newRow(variant->name) << QString::fromLatin1(variant->name);
-}
-
 // Shows a window by name and lets its activation settle, so no late
 // activation deals again behind the test's back.
 inline game::GameWindow& ShowGame(const QString& name)
@@ -93,5 +85,13 @@ inline std::vector<std::pair<int, int>> PairsOfDeal(const game::GameWindow& wind
 
 // Unloads every window and lets the deferred deletions happen.
 inline void UnloadAll() { testsupport::UnloadEveryWindow(); }
+
+// A data column "name" with one row per game window.
+inline void AddVariantColumn()
+{
+    QTest::addColumn<QString>("name");
+    for (const game::GameVariant* variant : game::AllVariants())
+        QTest::newRow(variant->name) << QString::fromLatin1(variant->name);
+}
 
 }  // namespace gamewin_test

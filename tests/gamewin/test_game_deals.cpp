@@ -35,7 +35,7 @@ private slots:
     }
     void cleanup() { UnloadAll(); }
 
-    void reactivationDealsAnew_data() { VariantColumn(); }
+    void reactivationDealsAnew_data() { AddVariantColumn(); }
     void reactivationDealsAnew()
     {
         QFETCH(QString, name);
@@ -91,7 +91,7 @@ private slots:
             QCOMPARE(Counter(*windows[i]), QString("1"));
     }
 
-    void dealsOnlyPlayedFaces_data() { VariantColumn(); }
+    void dealsOnlyPlayedFaces_data() { AddVariantColumn(); }
     void dealsOnlyPlayedFaces()
     {
         QFETCH(QString, name);

@@ -57,7 +57,7 @@ private slots:
     void initTestCase() { game::RegisterGameWindows(); }
     void cleanup() { UnloadAll(); }
 
-    void firstDealOnOpening_data() { VariantColumn(); }
+    void firstDealOnOpening_data() { AddVariantColumn(); }
     void firstDealOnOpening()
     {
         QFETCH(QString, name);
@@ -79,7 +79,7 @@ private slots:
             QCOMPARE(count, 2);
     }
 
-    void winWithLeastTurns_data() { VariantColumn(); }
+    void winWithLeastTurns_data() { AddVariantColumn(); }
     void winWithLeastTurns()
     {
         QFETCH(QString, name);
@@ -106,7 +106,7 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
     }
 
-    void winWithMisses_data() { VariantColumn(); }
+    void winWithMisses_data() { AddVariantColumn(); }
     void winWithMisses()
     {
         QFETCH(QString, name);
@@ -129,7 +129,7 @@ private slots:
         QCOMPARE(Button(window, "cmdExit").Caption(), QString("&Uit"));
     }
 
-    void missShowsFaceThenBacks_data() { VariantColumn(); }
+    void missShowsFaceThenBacks_data() { AddVariantColumn(); }
     void missShowsFaceThenBacks()
     {
         QFETCH(QString, name);
@@ -205,7 +205,7 @@ private slots:
         }
     }
 
-    void stopThenExitCloses_data() { VariantColumn(); }
+    void stopThenExitCloses_data() { AddVariantColumn(); }
     void stopThenExitCloses()
     {
         QFETCH(QString, name);
@@ -232,7 +232,7 @@ private slots:
         QCOMPARE(Counter(again), QString("0"));
     }
 
-    void newGameAfterStop_data() { VariantColumn(); }
+    void newGameAfterStop_data() { AddVariantColumn(); }
     void newGameAfterStop()
     {
         QFETCH(QString, name);
@@ -246,7 +246,7 @@ private slots:
         QCOMPARE(Button(window, "cmdExit").Caption(), QString("&Stop"));
     }
 
-    void closingDiscardsTheGame_data() { VariantColumn(); }
+    void closingDiscardsTheGame_data() { AddVariantColumn(); }
     void closingDiscardsTheGame()
     {
         QFETCH(QString, name);
