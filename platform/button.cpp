@@ -50,8 +50,9 @@ void Button::paintEvent(QPaintEvent* event)
     if (picture_ && !picture_->isNull()) {
         painter.save();
         painter.setClipRect(pictureArea);
-        const QPoint topLeft(pictureArea.center().x() + 1 - picture_->width() / 2,
-                             pictureArea.center().y() + 1 - picture_->height() / 2);
+        const QSize own = picture_->deviceIndependentSize().toSize();
+        const QPoint topLeft(pictureArea.center().x() + 1 - own.width() / 2,
+                             pictureArea.center().y() + 1 - own.height() / 2);
         painter.drawPixmap(topLeft + shift, *picture_);
         painter.restore();
     }
