@@ -1,8 +1,11 @@
 #include "platform/button.h"
 
+#include "platform/textfit.h"
+
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace platform {
 
@@ -22,10 +25,16 @@ void Button::setFaceColour(const QColor& colour)
     update();
 }
 
-void Button::paintEvent(QPaintEvent* event)
+void Button::paintEvent(QPaintEvent*)
 {
     if (!graphical_) {
-        QPushButton::paintEvent(event);
+        // As QPushButton paints, with a caption its size would cut drawn smaller.
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        painter.setFont(ButtonFont(*this, option));
+        option.fontMetrics = painter.fontMetrics();
+        painter.drawControl(QStyle::CE_PushButton, option);
         return;
     }
     QPainter painter(this);

@@ -1,6 +1,7 @@
 #include "platform/label.h"
 
 #include "platform/screen.h"
+#include "platform/textfit.h"
 
 #include <QMouseEvent>
 
@@ -30,6 +31,13 @@ void Label::setAutoSize(bool autoSize)
 }
 
 void Label::fontChanged() { fitToCaption(); }
+
+void Label::paintEvent(QPaintEvent* event)
+{
+    // A caption its height would cut is drawn smaller; the font stays as written.
+    if (!PaintShrunkLabel(*this))
+        QLabel::paintEvent(event);
+}
 
 void Label::fitToCaption()
 {

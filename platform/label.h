@@ -27,6 +27,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void fontChanged() override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void fitToCaption();
