@@ -15,15 +15,12 @@ namespace platform {
 namespace {
 
 // The ink of `text` laid out in its box, not clipped to it: drawn on a
-// canvas of the widget's density and resolution and measured.
-QRect inkOf(const QFont& font, const QString& text, const TextBox& box, const QWidget& on)
+// canvas of the widget's density and resolution and measured. `lines` is
+// the laid-out text's own box; the canvas leaves room around it.
+QRect inkOf(const QFont& font, const QString& text, const TextBox& box, const QRect& lines, const QWidget& on)
 {
-    const QFontMetrics metrics(font, &on);
-    const int spare = metrics.height();
-    const QRect area = metrics
-                           .boundingRect(box.rect, box.flags, text)
-                           .united(box.rect)
-                           .adjusted(-spare, -spare, spare, spare);
+    const int spare = lines.height() / 2 + 1;
+    const QRect area = lines.united(box.rect).adjusted(-spare, -spare, spare, spare);
     const qreal density = on.devicePixelRatioF();
     QImage canvas((QSizeF(area.size()) * density).toSize(), QImage::Format_ARGB32_Premultiplied);
     canvas.setDevicePixelRatio(density);
@@ -37,19 +34,26 @@ QRect inkOf(const QFont& font, const QString& text, const TextBox& box, const QW
     painter.drawText(box.rect, box.flags | Qt::TextDontClip, text);
     painter.end();
 
-    int left = canvas.width(), top = canvas.height(), right = -1, bottom = -1;
-    for (int y = 0; y < canvas.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
-        for (int x = 0; x < canvas.width(); ++x) {
-            if (qAlpha(line[x]) == 0)
-                continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
+    const int width = canvas.width();
+    const int height = canvas.height();
+    int left = width, top = -1, right = -1, bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        const auto* line = reinterpret_cast<const quint32*>(canvas.constScanLine(y));
+        int first = 0;
+        while (first < width && line[first] == 0)
+            ++first;
+        if (first == width)
+            continue;
+        int last = width - 1;
+        while (line[last] == 0)
+            --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        if (top < 0)
+            top = y;
+        bottom = y;
     }
-    if (right < 0)
+    if (top < 0)
         return {};
     // Device pixels back to the widget's pixels, rounded outwards.
     const auto logical = [&](int device) { return int(std::floor(device / density)); };
@@ -61,7 +65,14 @@ bool fits(const QFont& font, const QString& text, const std::function<TextBox(co
           const QWidget& on)
 {
     const TextBox box = boxFor(font);
-    const QRect ink = inkOf(font, text, box, on);
+    // Most captions sit well inside their box: when the lines' own boxes do,
+    // with room for a glyph's overhang at the sides, nothing needs drawing.
+    const QFontMetrics metrics(font, &on);
+    const int overhang = metrics.height() / 4;
+    const QRect lines = metrics.boundingRect(box.rect, box.flags, text);
+    if (box.rect.adjusted(overhang, 1, -overhang, -1).contains(lines))
+        return true;
+    const QRect ink = inkOf(font, text, box, lines, on);
     return ink.isNull() || box.rect.adjusted(1, 1, -1, -1).contains(ink);
 }
 
