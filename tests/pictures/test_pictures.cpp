@@ -4,6 +4,7 @@
 // shown unscaled), and a screen gets the variant for its density. CTest runs
 // this suite at scale factor 1 and 2.
 
+#include "image_difference.h"
 #include "platform/pictures.h"
 
 #include <QGuiApplication>
@@ -13,7 +14,6 @@
 #include <QTest>
 
 #include <cmath>
-#include <cstdlib>
 #include <stdexcept>
 
 namespace {
@@ -30,23 +30,6 @@ QImage readFile(const QString& path)
 {
     QImageReader reader(path);
     return reader.read();
-}
-
-// The mean difference per colour channel (0 to 255) of two images of one
-// size, colours taken over black where they are translucent.
-double meanDifference(const QImage& a, const QImage& b)
-{
-    const QImage x = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QImage y = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    double sum = 0;
-    for (int row = 0; row < x.height(); ++row)
-        for (int col = 0; col < x.width(); ++col) {
-            const QRgb p = x.pixel(col, row);
-            const QRgb q = y.pixel(col, row);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q))
-                   + std::abs(qAlpha(p) - qAlpha(q));
-        }
-    return sum / (4.0 * x.width() * x.height());
 }
 
 // Every picture with its own size and how it is shown.
@@ -157,7 +140,7 @@ private slots:
         QImage moved(size, QImage::Format_ARGB32_Premultiplied);
         moved.fill(transparent ? Qt::transparent : Qt::white);
         QPainter(&moved).drawImage(1, 0, own);
-        const double sameAsMoved = meanDifference(moved, own);
+        const double sameAsMoved = MeanDifference(moved, own);
         QCOMPARE(QFile::exists(QString(":/pictures/%1@1.5x.%2").arg(name, extension)), unscaled);
         const struct {
             double density;
@@ -175,7 +158,7 @@ private slots:
             else
                 QVERIFY2(isFullyOpaque(dense), variant.suffix);
             const QImage shrunk = dense.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            const double difference = meanDifference(shrunk, own);
+            const double difference = MeanDifference(shrunk, own);
             QVERIFY2(difference < sameAsMoved / 2,
                      qPrintable(QString("%1 differs by %2, the picture moved a pixel by %3")
                                     .arg(variant.suffix).arg(difference).arg(sameAsMoved)));

@@ -2,6 +2,7 @@
 // QT_SCALE_FACTOR=2 on a 2048 x 1536 display): a card face on the screen is
 // drawn from the picture's 2x pixels, not blown up from its 1x ones.
 
+#include "../pictures/image_difference.h"
 #include "game/game_window.h"
 #include "game/game_windows_registry.h"
 #include "platform/forms.h"
@@ -13,24 +14,7 @@
 #include <QScreen>
 #include <QTest>
 
-#include <cstdlib>
-
 namespace {
-
-// The mean difference per colour channel (0 to 255) of two images of one size.
-double meanDifference(const QImage& a, const QImage& b)
-{
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    double sum = 0;
-    for (int row = 0; row < x.height(); ++row)
-        for (int col = 0; col < x.width(); ++col) {
-            const QRgb p = x.pixel(col, row);
-            const QRgb q = y.pixel(col, row);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
-        }
-    return sum / (3.0 * x.width() * x.height());
-}
 
 QImage pictureFile(const QString& name, const char* suffix)
 {
@@ -84,9 +68,9 @@ private slots:
         const QImage blownUp = own.scaled(logical, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).scaled(device);
         const QImage fromOwn = own.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 
-        const double dense2 = meanDifference(onScreen, fromDense);
-        const double blown = meanDifference(onScreen, blownUp);
-        const double own2 = meanDifference(onScreen, fromOwn);
+        const double dense2 = MeanDifference(onScreen, fromDense);
+        const double blown = MeanDifference(onScreen, blownUp);
+        const double own2 = MeanDifference(onScreen, fromOwn);
         qInfo("%s on screen: %.2f from 2x, %.2f from 1x blown up, %.2f from 1x scaled", qPrintable(name), dense2,
               blown, own2);
         QVERIFY2(dense2 < 1, "the card face is not the 2x picture");
