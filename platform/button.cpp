@@ -25,6 +25,15 @@ void Button::setFaceColour(const QColor& colour)
     update();
 }
 
+QFont Button::ShownFont() const
+{
+    if (graphical_)
+        return font();
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return ButtonFont(*this, option);
+}
+
 void Button::paintEvent(QPaintEvent*)
 {
     if (!graphical_) {
@@ -32,7 +41,7 @@ void Button::paintEvent(QPaintEvent*)
         QStylePainter painter(this);
         QStyleOptionButton option;
         initStyleOption(&option);
-        painter.setFont(ButtonFont(*this, option));
+        painter.setFont(ShownFont());
         option.fontMetrics = painter.fontMetrics();
         painter.drawControl(QStyle::CE_PushButton, option);
         return;

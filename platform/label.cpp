@@ -32,10 +32,15 @@ void Label::setAutoSize(bool autoSize)
 
 void Label::fontChanged() { fitToCaption(); }
 
+// An auto-size label is the size of its caption already.
+QFont Label::ShownFont() const { return autoSize_ ? font() : LabelFont(*this); }
+
 void Label::paintEvent(QPaintEvent* event)
 {
-    // A caption its height would cut is drawn smaller; the font stays as written.
-    if (!PaintShrunkLabel(*this))
+    // The font stays as written; only the drawing shrinks.
+    if (const QFont shown = ShownFont(); shown != font())
+        PaintLabelAt(*this, shown);
+    else
         QLabel::paintEvent(event);
 }
 

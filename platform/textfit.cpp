@@ -73,7 +73,8 @@ bool fits(const QFont& font, const QString& text, const std::function<TextBox(co
     if (box.rect.adjusted(overhang, 1, -overhang, -1).contains(lines))
         return true;
     const QRect ink = inkOf(font, text, box, lines, on);
-    return ink.isNull() || box.rect.adjusted(1, 1, -1, -1).contains(ink);
+    // A glyph touching the top or bottom edge looks cut: a pixel to spare there.
+    return ink.isNull() || box.rect.adjusted(0, 1, 0, -1).contains(ink);
 }
 
 QFont atPoints(QFont font, double points)
@@ -153,11 +154,8 @@ QFont LabelFont(const QLabel& label)
     return FittedFont(label.font(), label.text(), [&](const QFont& font) { return labelBox(label, font); }, label);
 }
 
-bool PaintShrunkLabel(QLabel& label)
+void PaintLabelAt(QLabel& label, const QFont& shown)
 {
-    const QFont shown = LabelFont(label);
-    if (shown == label.font())
-        return false;
     // As QLabel paints plain text: its frame, then the text in its box (the
     // background is filled before the paint event).
     QPainter painter(&label);
@@ -176,7 +174,6 @@ bool PaintShrunkLabel(QLabel& label)
     const TextBox box = labelBox(label, shown);
     label.style()->drawItemText(&painter, box.rect, box.flags, label.palette(), label.isEnabled(), label.text(),
                                 label.foregroundRole());
-    return true;
 }
 
 QFont ButtonFont(const QPushButton& button, const QStyleOptionButton& option)

@@ -24,17 +24,18 @@ struct TextBox {
 };
 
 // The font `on` draws `text` with: `font` itself when the ink of the text
-// lies inside its box with a pixel to spare, else the same font at the
-// largest smaller size (in quarter points) whose ink does; `font` when no
-// size fits. `boxFor` gives the box at a font (a label's indent depends on
-// it). Results are remembered, so repainting costs a look-up.
+// lies inside its box (with a pixel to spare above and below), else the
+// same font at the largest smaller size (in quarter points) whose ink does;
+// `font` when no size fits. `boxFor` gives the box at a font (a label's
+// indent depends on it). Results are remembered, so repainting costs a
+// look-up.
 QFont FittedFont(const QFont& font, const QString& text, const std::function<TextBox(const QFont&)>& boxFor,
                  const QWidget& on);
 
-// The font a plain-text label draws with, and its painting at that font
-// where it differs from the label's own: true when painted.
+// The font a plain-text label draws with, and its painting at a font other
+// than its own, as QLabel paints (frame, then text).
 QFont LabelFont(const QLabel& label);
-bool PaintShrunkLabel(QLabel& label);
+void PaintLabelAt(QLabel& label, const QFont& font);
 
 // The font a push button draws its caption with; `option` as the button's
 // own initStyleOption fills it.

@@ -10,6 +10,8 @@
 #include "platform/label.h"
 #include "platform/screen.h"
 #include "platform/textfit.h"
+#include "windows/game_windows.h"
+#include "windows/shell_windows.h"
 
 #include <QLabel>
 #include <QStyle>
@@ -17,6 +19,8 @@
 #include <QtTest>
 
 #include <vector>
+
+Q_DECLARE_METATYPE(const platform::FormDef*)
 
 namespace {
 
@@ -71,7 +75,7 @@ Caption captionOf(Label& label)
     const QRect area = label.contentsRect();
     return {label.Name(), picture, area,
             inkIn(picture, area, label.palette().color(QPalette::WindowText), label.palette().color(QPalette::Window)),
-            label.font(), platform::LabelFont(label)};
+            label.font(), label.ShownFont()};
 }
 
 Caption captionOf(Button& button)
@@ -87,7 +91,7 @@ Caption captionOf(Button& button)
     return {button.Name(), picture, area,
             inkIn(picture, area, button.palette().color(group, QPalette::ButtonText),
                   button.palette().color(group, QPalette::Button)),
-            button.font(), platform::ButtonFont(button, option)};
+            button.font(), button.ShownFont()};
 }
 
 // The label as plain QLabel draws it, at its written font: the drawing
@@ -195,6 +199,43 @@ private slots:
         }
     }
 
+    // The other windows keep their design size on every screen: at that
+    // size every caption of theirs shows whole too (captions filled in at
+    // run time are empty here). Left-aligned text may touch its left edge.
+    void otherWindowsShowWholeCaptions_data()
+    {
+        QTest::addColumn<const platform::FormDef*>("definition");
+        for (const platform::FormDef* def : {&frmmecenaat1Definition(), &frmSplashDefinition(),
+                                             &frminfoDefinition(), &frmmuntenDefinition(), &frmbiljetDefinition()})
+            QTest::newRow(def->name) << def;
+    }
+    void otherWindowsShowWholeCaptions()
+    {
+        QFETCH(const platform::FormDef*, definition);
+        platform::Form form(*definition);
+        form.show();
+        int checked = 0;
+        for (int i = 0; i < form.ControlCount(); ++i) {
+            QWidget* widget = form.ControlAt(i)->Widget();
+            Caption caption;
+            bool centred = true;
+            if (auto* label = qobject_cast<Label*>(widget)) {
+                if (label->text().isEmpty())
+                    continue;
+                caption = captionOf(*label);
+                centred = label->alignment() & Qt::AlignHCenter;
+            } else if (auto* button = qobject_cast<Button*>(widget); button && !button->Graphical()) {
+                caption = captionOf(*button);
+            } else {
+                continue;
+            }
+            const QRect area = centred ? caption.area : caption.area.adjusted(-1, 0, 1, 0);
+            QVERIFY2(shownWhole(caption.ink, area), qPrintable(caption.name));
+            ++checked;
+        }
+        QVERIFY(checked > 0);
+    }
+
     // The routine reads back the sizes it wrote: fitting changes no font.
     void fontSizeKeepsWhatWasWritten()
     {
@@ -202,12 +243,12 @@ private slots:
         platform::Forms::Instance().Show("frmMemory");
         platform::Form& form = *platform::Forms::Instance().Find("frmMemory");
         auto& counter = form.Get<Label>("lblGuesses");
-        QVERIFY(platform::LabelFont(counter).pointSizeF() < counter.font().pointSizeF());
+        QVERIFY(counter.ShownFont().pointSizeF() < counter.font().pointSizeF());
         QVERIFY(counter.setFontSize(12.48));
         QCOMPARE(*counter.FontSize(), 12.48);
         QVERIFY(counter.setFontSize(80.3));
         QCOMPARE(*counter.FontSize(), 80.3);
-        QVERIFY(platform::LabelFont(counter).pointSizeF() < 80.3);
+        QVERIFY(counter.ShownFont().pointSizeF() < 80.3);
     }
 };
 
