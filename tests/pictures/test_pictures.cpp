@@ -5,6 +5,7 @@
 // this suite at scale factor 1 and 2.
 
 #include "image_difference.h"
+#include "platform/image.h"
 #include "platform/pictures.h"
 
 #include <QGuiApplication>
@@ -209,6 +210,17 @@ private slots:
         const platform::Picture second = platform::LoadPicture("Coin2Euro");
         QCOMPARE(first.get(), second.get());
         QVERIFY(platform::LoadPicture("Coin1Euro").get() != first.get());
+    }
+
+    // A picture shown at natural size sizes its control by its own size, not
+    // by the pixels of the variant the screen got.
+    void naturalSizeIsThePicturesOwn()
+    {
+        platform::Image image(nullptr, "imgzon");
+        image.setPicture(platform::LoadPicture("SunBehindCloud"));
+        QCOMPARE(image.size(), QSize(168, 174));
+        QCOMPARE(image.Width(), 168 * 15.0);
+        QCOMPARE(image.Height(), 174 * 15.0);
     }
 
     // The chooser's stop button may be drawn from either image of the icon.
