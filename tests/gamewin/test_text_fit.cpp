@@ -33,15 +33,17 @@ int distance(QRgb a, QColor b)
 }
 
 // The box of the caption's pixels in a picture of a control, looked for in
-// `area`: the pixels nearer the text colour than the background colour.
+// `area`: the pixels nearer the text colour than the background colour. In
+// the control's pixels, whatever the density of the picture.
 QRect inkIn(const QImage& picture, const QRect& area, const QColor& text, const QColor& back)
 {
+    const int density = qRound(picture.devicePixelRatio());
     QRect ink;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
+    for (int y = area.top() * density; y < (area.bottom() + 1) * density; ++y)
+        for (int x = area.left() * density; x < (area.right() + 1) * density; ++x) {
             const QRgb pixel = picture.pixel(x, y);
             if (distance(pixel, text) < distance(pixel, back))
-                ink |= QRect(x, y, 1, 1);
+                ink |= QRect(x / density, y / density, 1, 1);
         }
     return ink;
 }
