@@ -65,7 +65,9 @@ constexpr std::array<const char*, 16> smallSign{
     "drrrrrrrrrrrrrrd", "drrrrrrrrrrrrrrd", "drrrrrrrrrrrrrrd", ".dwwrrrrrrrrwwd.",
     "..dwwrrrrrrwwd..", "...dwwrrrrwwd...", "....dwwwwwwd....", ".....dddddd....."};
 
-QImage smallStopSign()
+}  // namespace
+
+QImage drawSmallStopIcon()
 {
     QImage image(16, 16, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
@@ -88,7 +90,7 @@ QImage smallStopSign()
     return image;
 }
 
-QImage largeStopSign(double density)
+QImage drawStopIcon(double density)
 {
     QImage image = decor::canvas({32, 32}, true, density);
     {
@@ -117,17 +119,6 @@ QImage largeStopSign(double density)
     return image;
 }
 
-}  // namespace
-
-QImage drawStopIcon(double density)
-{
-    return largeStopSign(density);
-}
-
-QImage drawSmallStopIcon()
-{
-    return smallStopSign();
-}
 
 namespace decor {
 
