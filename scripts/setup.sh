@@ -1,14 +1,16 @@
-# Shared set-up for scripts/play and scripts/test: installs the Debian packages
-# that are missing (and only then runs apt-get) and builds the program.
+# Shared set-up for scripts/play, scripts/test, scripts/package and
+# scripts/check-package: installs the Debian packages that are missing (and
+# only then runs apt-get) and builds the program.
 # Sourced, not run: it uses the caller's shell options.
 
 MEMORIE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 MEMORIE_BUILD=${MEMORIE_BUILD:-$MEMORIE_ROOT/build}
 
-# Build tools, Qt, the look-alike fonts for the design's Windows faces, and a
-# virtual X display for the screenshot and real-display checks.
+# Build tools, Qt (and libxcb for the display check), the look-alike fonts for
+# the design's Windows faces, and a virtual X display for the screenshot and
+# real-display checks. The scripts pass their own extra tools to memorie_install.
 MEMORIE_PACKAGES=(
-  g++ cmake ninja-build qt6-base-dev
+  g++ cmake ninja-build qt6-base-dev libxcb1-dev
   fonts-dejavu-core fonts-liberation2 fonts-urw-base35
   xvfb xauth openbox x11-utils xdotool
 )
@@ -32,7 +34,10 @@ memorie_install() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
 }
 
+# memorie_build [target...]: builds the targets named, or everything.
 memorie_build() {
   cmake -S "$MEMORIE_ROOT" -B "$MEMORIE_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$MEMORIE_BUILD" --parallel "$(nproc)"
+  local targets=()
+  [ $# -gt 0 ] && targets=(--target "$@")
+  cmake --build "$MEMORIE_BUILD" --parallel "$(nproc)" "${targets[@]}"
 }
