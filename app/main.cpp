@@ -1,4 +1,5 @@
 #include "game/game_windows_registry.h"
+#include "platform/accessibility.h"
 #include "platform/display.h"
 #include "platform/forms.h"
 #include "shell/shell_windows_registry.h"
@@ -18,6 +19,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(MEMORIE_APP_ID));
     QApplication app(argc, argv);
     display.Release();
+    platform::EnableAccessibility();
     RegisterShellWindows();
     game::RegisterGameWindows();
     platform::Forms::Instance().Start(names::MDIForm2);

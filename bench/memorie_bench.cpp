@@ -11,6 +11,7 @@
 
 #include "game/game_window.h"
 #include "game/game_windows_registry.h"
+#include "platform/accessibility.h"
 #include "platform/button.h"
 #include "platform/forms.h"
 #include "platform/image.h"
@@ -83,6 +84,8 @@ int main(int argc, char* argv[])
     const QString mode = argc > 1 ? QString::fromLatin1(argv[1]) : QString();
     RegisterShellWindows();
     game::RegisterGameWindows();
+    if (mode.endsWith(QLatin1String("memorie")))
+        platform::EnableAccessibility();  // as main() does
 
     double ms = -1;
     if (mode == QLatin1String("start-bare")) {

@@ -1,5 +1,6 @@
 #include "game/game_window.h"
 
+#include "game/face_names.h"
 #include "platform/button.h"
 #include "platform/forms.h"
 #include "platform/image.h"
@@ -31,6 +32,10 @@ GameWindow::GameWindow(const GameVariant& variant)
     cmdExit_.setClickHandler([this] { cmdExit_Click(); });
     for (int slot = 0; slot < game_.SlotCount(); ++slot)
         Slot(slot).setClickHandler([this, slot] { imgHidden_Click(slot); });
+    BoardControls board{this, {slots_.begin(), slots_.end()}, &lblGuesses_, &Get<platform::Label>("Label1"),
+                        &Get<platform::Label>("Label2"), &cmdExit_};
+    board_ = new AccessibleBoard(std::move(board), game_, FaceNames(variant.definition()),
+                                 [this](int slot) { imgHidden_Click(slot); });
 }
 
 void GameWindow::Form_Load()
@@ -59,6 +64,7 @@ void GameWindow::cmdNew_Click()
         Slot(slot).setVisible(true);
     }
     showProgress();
+    board_->Refresh();
 }
 
 void GameWindow::showProgress()
@@ -86,8 +92,10 @@ void GameWindow::imgHidden_Click(int Index)
     // The child sees the face even when it is turned back in this same call.
     Slot(Index).setPicture(FacePicture(outcome.face));
     Slot(Index).Refresh();
-    if (outcome.kind == TurnOutcome::Kind::FirstCard)
+    if (outcome.kind == TurnOutcome::Kind::FirstCard) {
+        board_->Show(outcome);
         return;
+    }
 
     lblGuesses_.setCaption(QString::number(outcome.guesses));
     if (outcome.kind == TurnOutcome::Kind::NoPair) {
@@ -95,6 +103,7 @@ void GameWindow::imgHidden_Click(int Index)
         Slot(outcome.firstSlot).setPicture(back);
         Slot(Index).setPicture(back);
     }
+    board_->Show(outcome);
     if (outcome.GameWon) {
         cmdExit_Click();
         cmdNew_.SetFocus();

@@ -3,6 +3,7 @@
 // only pass clicks to the MemoryGame and show what it reports; the rules live
 // in the model.
 
+#include "game/accessible_board.h"
 #include "game/game_variants.h"
 #include "game/memory_game.h"
 #include "game/random_source.h"
@@ -49,6 +50,7 @@ private:
     platform::Image& imgBack_;
     std::vector<platform::Image*> slots_;  // imgHidden, by slot
     std::vector<platform::Image*> faces_;  // imgChoice, by face
+    AccessibleBoard* board_;               // owned by the window
 };
 
 }  // namespace game

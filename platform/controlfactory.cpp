@@ -108,6 +108,8 @@ Control* CreateControl(const ControlDef& def, QWidget* parent, QObject* owner)
     if (QWidget* widget = control->Widget()) {
         if (def.tooltip)
             widget->setToolTip(QString::fromUtf8(def.tooltip));
+        if (def.accessibleName)
+            widget->setAccessibleName(QString::fromUtf8(def.accessibleName));
         if (def.type != ControlType::Button)
             widget->setFocusPolicy(Qt::NoFocus);
     }

@@ -1,5 +1,6 @@
 #include "platform/form.h"
 
+#include "platform/accessibility.h"
 #include "platform/controlfactory.h"
 #include "platform/dialogborder.h"
 #include "platform/fonts.h"
@@ -117,6 +118,7 @@ void Form::build(const FormDef& def)
     if (kind_ == FormKind::MdiChild && border_ == Border::FixedDialog)
         new DialogBorder(this);
 
+    MarkAccessibleWindow(this, QString::fromUtf8(def.accessibleName ? def.accessibleName : ""));
     applyGeometry();
     if (def.centredOnScreen)
         Move((Screen::Width() - TwipsX(width())) / 2, (Screen::Height() - TwipsY(height())) / 2);

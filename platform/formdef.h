@@ -48,6 +48,7 @@ struct ControlDef {
     bool border = false;             // labels: single-line border
     bool graphical = false;          // buttons: picture style
     const char* tooltip = nullptr;
+    const char* accessibleName = nullptr;  // what a screen reader calls a control without a caption
     int interval = 0;                // timers, milliseconds
     bool enabled = true;
     std::vector<PanelDef> panels{};  // status bars
@@ -75,6 +76,7 @@ struct FormDef {
     bool maximised = false;         // opens maximised
     bool centredOnScreen = false;   // placed in the middle of the screen when created
     const char* tag = "";
+    const char* accessibleName = nullptr;  // what a screen reader calls a window without a caption
     std::vector<ControlDef> controls;
 };
 

@@ -17,6 +17,7 @@ const FormDef& frmSplashDefinition()
         .back = QColor(0, 0, 192),
         .rect = {255, 1410, 8085, 4695},
         .border = Border::FixedDialog,
+        .accessibleName = "Kies een spel",
         .controls = {
             {.type = ControlType::Frame, .name = "Frame1", .rect = {360, 240, 7320, 4170},
              .back = QColor(255, 255, 255), .font = {"MS Sans Serif", 13.5, false}, .tab = 0},
@@ -26,7 +27,8 @@ const FormDef& frmSplashDefinition()
              .tab = 5, .container = "Frame1", .graphical = true},
             {.type = ControlType::Button, .name = "Command1", .picture = "StopIcon",
              .rect = {3600, 1560, 975, 975}, .back = QColor(128, 0, 0),
-             .tab = 4, .container = "Frame1", .graphical = true},
+             .tab = 4, .container = "Frame1", .graphical = true,
+             .accessibleName = "Stop, programma afsluiten"},
             {.type = ControlType::Button, .name = "cmdmin", .caption = "biljet",
              .picture = "Note100EuroButton", .rect = {1440, 1560, 975, 975}, .font = buttonFont,
              .tab = 3, .container = "Frame1", .graphical = true},

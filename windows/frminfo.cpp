@@ -26,9 +26,11 @@ const FormDef& frminfoDefinition()
         .back = QColor(111, 111, 111),
         .rect = {255, 1410, 10185, 5925},
         .border = Border::FixedDialog,
+        .accessibleName = "Info",
         .controls = {
             {.type = ControlType::ProgressBar, .name = "ProgressBar1",
-             .rect = {3240, 5280, 2775, 255}, .tab = 5, .min = 0, .max = 100},
+             .rect = {3240, 5280, 2775, 255}, .tab = 5, .accessibleName = "Voortgang",
+             .min = 0, .max = 100},
             {.type = ControlType::StatusBar, .name = "StatusBar1", .rect = {0, 5550, 10185, 375},
              .font = {"MS Sans Serif", 9.75, false}, .tab = 4,
              .panels = {{PanelStyle::Text, 2000, ""},

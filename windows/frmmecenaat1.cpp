@@ -21,6 +21,7 @@ const FormDef& frmmecenaat1Definition()
         .rect = {255, 1410, 11160, 6720},
         .icon = "AppIcon",
         .border = Border::FixedDialog,
+        .accessibleName = "Welkom",
         .controls = {
             {.type = ControlType::Frame, .name = "Frame1", .index = 1,
              .rect = {0, 0, 11520, 19530}, .back = paleYellow, .tab = 0},

@@ -2,6 +2,7 @@
 // Drives a game window the way a child does: real mouse clicks on the real
 // controls, and reads back what the window shows.
 
+#include "game/game_variants.h"
 #include "game/game_window.h"
 #include "deal.h"
 #include "windows.h"
@@ -84,5 +85,13 @@ inline std::vector<std::pair<int, int>> PairsOfDeal(const game::GameWindow& wind
 
 // Unloads every window and lets the deferred deletions happen.
 inline void UnloadAll() { testsupport::UnloadEveryWindow(); }
+
+// A data column "name" with one row per game window.
+inline void AddVariantColumn()
+{
+    QTest::addColumn<QString>("name");
+    for (const game::GameVariant* variant : game::AllVariants())
+        QTest::newRow(variant->name) << QString::fromLatin1(variant->name);
+}
 
 }  // namespace gamewin_test

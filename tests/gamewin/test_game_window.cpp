@@ -64,14 +64,6 @@ const platform::FormDef& OtherWindowDefinition()
 class TestGameWindow : public QObject {
     Q_OBJECT
 
-private:
-    void variantColumn()
-    {
-        QTest::addColumn<QString>("name");
-        for (const game::GameVariant* variant : game::AllVariants())
-            QTest::newRow(variant->name) << QString::fromLatin1(variant->name);
-    }
-
 private slots:
     void initTestCase()
     {
@@ -80,7 +72,7 @@ private slots:
     }
     void cleanup() { UnloadAll(); }
 
-    void firstDealOnOpening_data() { variantColumn(); }
+    void firstDealOnOpening_data() { AddVariantColumn(); }
     void firstDealOnOpening()
     {
         QFETCH(QString, name);
@@ -102,7 +94,7 @@ private slots:
             QCOMPARE(count, 2);
     }
 
-    void winWithLeastTurns_data() { variantColumn(); }
+    void winWithLeastTurns_data() { AddVariantColumn(); }
     void winWithLeastTurns()
     {
         QFETCH(QString, name);
@@ -129,7 +121,7 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
     }
 
-    void winWithMisses_data() { variantColumn(); }
+    void winWithMisses_data() { AddVariantColumn(); }
     void winWithMisses()
     {
         QFETCH(QString, name);
@@ -152,7 +144,7 @@ private slots:
         QCOMPARE(Button(window, "cmdExit").Caption(), QString("&Uit"));
     }
 
-    void missShowsFaceThenBacks_data() { variantColumn(); }
+    void missShowsFaceThenBacks_data() { AddVariantColumn(); }
     void missShowsFaceThenBacks()
     {
         QFETCH(QString, name);
@@ -227,7 +219,7 @@ private slots:
         }
     }
 
-    void stopThenExitCloses_data() { variantColumn(); }
+    void stopThenExitCloses_data() { AddVariantColumn(); }
     void stopThenExitCloses()
     {
         QFETCH(QString, name);
@@ -254,7 +246,7 @@ private slots:
         QCOMPARE(Counter(again), QString("0"));
     }
 
-    void newGameAfterStop_data() { variantColumn(); }
+    void newGameAfterStop_data() { AddVariantColumn(); }
     void newGameAfterStop()
     {
         QFETCH(QString, name);
@@ -268,7 +260,7 @@ private slots:
         QCOMPARE(Button(window, "cmdExit").Caption(), QString("&Stop"));
     }
 
-    void closingDiscardsTheGame_data() { variantColumn(); }
+    void closingDiscardsTheGame_data() { AddVariantColumn(); }
     void closingDiscardsTheGame()
     {
         QFETCH(QString, name);
@@ -282,7 +274,7 @@ private slots:
         QCOMPARE(Counter(ShowGame(name)), QString("0"));
     }
 
-    void reactivationDealsAnew_data() { variantColumn(); }
+    void reactivationDealsAnew_data() { AddVariantColumn(); }
     void reactivationDealsAnew()
     {
         QFETCH(QString, name);
@@ -338,7 +330,7 @@ private slots:
             QCOMPARE(Counter(*windows[i]), QString("1"));
     }
 
-    void dealsOnlyPlayedFaces_data() { variantColumn(); }
+    void dealsOnlyPlayedFaces_data() { AddVariantColumn(); }
     void dealsOnlyPlayedFaces()
     {
         QFETCH(QString, name);

@@ -1,0 +1,71 @@
+#pragma once
+// The board of a game window for a child who plays without a mouse or
+// without seeing it: the cards are one Tab stop after the window's own
+// controls, the arrow keys move between them by where they lie, Space and
+// Enter turn the focused card, and a screen reader reads each card by what
+// the screen shows of it, the counter as one phrase and every pair, miss and
+// win as an announcement. A card face down never names its face, and the
+// second card of a miss is announced only as "geen paar": on screen it shows
+// its face for a flash only.
+
+#include "game/memory_game.h"
+#include "game/turn_outcome.h"
+#include "platform/accessibility.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QWidget;
+
+namespace game {
+
+struct BoardControls {
+    QWidget* window = nullptr;
+    std::vector<QWidget*> cards;  // by slot
+    QLabel* counter = nullptr;    // the number of turns
+    QLabel* before = nullptr;     // the words around it: "Je raadt" ... "keer"
+    QLabel* after = nullptr;
+    QWidget* lastControl = nullptr;  // the end of the window's own tab order
+};
+
+class AccessibleBoard : public QObject {
+    Q_OBJECT
+public:
+    // turn: what a click on a slot does.
+    AccessibleBoard(BoardControls controls, const MemoryGame& game, std::vector<QString> faceNames,
+                    std::function<void(int slot)> turn);
+
+    // After a deal or a stop: names every card and the counter anew.
+    void Refresh();
+    // After a card was turned: names, then what the turn brought.
+    void Show(const TurnOutcome& outcome);
+
+    int FocusedSlot() const;
+    const platform::Announcer& Announcements() const { return announcer_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    int SlotOf(const QObject* object) const;
+    void MoveFocus(int slot);
+    void MakeTabStop(int slot);
+    QString CardName(int slot, int number) const;
+    void NameCard(int slot);
+    void NameCounter();
+    void PaintFocusFrame(QWidget* card);
+
+    BoardControls controls_;
+    const MemoryGame& game_;
+    std::vector<QString> faceNames_;
+    std::function<void(int)> turn_;
+    platform::Announcer announcer_;
+    int tabStop_ = 0;
+    std::vector<int> numbers_;  // by slot: the card's number in reading order
+};
+
+}  // namespace game

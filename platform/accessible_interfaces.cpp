@@ -1,0 +1,309 @@
+#include "platform/accessible_interfaces.h"
+
+#include "platform/accessibility.h"
+#include "platform/statusbar.h"
+
+#include <QAccessibleObject>
+#include <QAccessibleWidget>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+bool IsMarkedWindow(const QWidget* widget) { return widget->property(kWindowProperty).isValid(); }
+
+bool InsideMarkedWindow(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        if (IsMarkedWindow(w))
+            return true;
+    return false;
+}
+
+// Nothing a listener could read: no name, no value, nothing inside, no focus.
+bool SaysNothing(QAccessibleInterface* iface)
+{
+    return iface->childCount() == 0 && iface->text(QAccessible::Name).isEmpty() &&
+           !iface->valueInterface() && !iface->state().focusable;
+}
+
+// A plain widget of one of the program's windows: the window itself, a frame
+// or a picture. Its children are the controls a listener can use.
+class PartAccessible : public QAccessibleWidget {
+public:
+    explicit PartAccessible(QWidget* widget) : QAccessibleWidget(widget) {}
+
+    QAccessible::Role role() const override
+    {
+        if (IsMarkedWindow(widget()))
+            return InSubWindow() ? QAccessible::Pane : QAccessible::Window;
+        return childCount() > 0 ? QAccessible::Pane : QAccessible::Graphic;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        // The sub-window around a child window carries its name.
+        if (t == QAccessible::Name && InSubWindow())
+            return {};
+        return QAccessibleWidget::text(t);
+    }
+
+    int childCount() const override { return int(Children().size()); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QObject*> children = Children();
+        if (index < 0 || index >= children.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(children[index]);
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child ? int(Children().indexOf(child->object())) : -1;
+    }
+
+private:
+    bool InSubWindow() const
+    {
+        return IsMarkedWindow(widget()) && qobject_cast<QMdiSubWindow*>(widget()->parentWidget());
+    }
+
+    QList<QObject*> Children() const
+    {
+        QList<QObject*> shown;
+        for (QObject* object : widget()->children()) {
+            if (auto* announcer = qobject_cast<Announcer*>(object)) {
+                shown.append(announcer);
+                continue;
+            }
+            auto* child = qobject_cast<QWidget*>(object);
+            if (!child || child->isWindow() || child->isHidden() || qobject_cast<QMenu*>(child) ||
+                child->property(kLeftOutProperty).toBool())
+                continue;
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(child);
+            if (iface && !SaysNothing(iface))
+                shown.append(child);
+        }
+        // In reading order, as a listener goes over the window.
+        std::stable_sort(shown.begin(), shown.end(), [](const QObject* a, const QObject* b) {
+            const auto* p = qobject_cast<const QWidget*>(a);
+            const auto* q = qobject_cast<const QWidget*>(b);
+            if (!p || !q)
+                return p && !q;  // the announcements last
+            return std::pair(p->y(), p->x()) < std::pair(q->y(), q->x());
+        });
+        return shown;
+    }
+};
+
+// A card: a push button named by what the screen shows of it.
+class CardAccessible : public QAccessibleWidget {
+public:
+    explicit CardAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Button) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focusable = true;
+        state.focused = widget()->hasFocus();
+        return state;
+    }
+
+    // Only the name: a card has no description, help or tooltip to read.
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? widget()->accessibleName() : QString();
+    }
+
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+
+    QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
+
+    void doAction(const QString& action) override
+    {
+        if (action == setFocusAction()) {
+            widget()->setFocus(Qt::OtherFocusReason);
+        } else if (action == pressAction()) {
+            widget()->setFocus(Qt::OtherFocusReason);
+            PressAccessibleCard(widget());
+        }
+    }
+
+    QStringList keyBindingsForAction(const QString& action) const override
+    {
+        return action == pressAction() ? QStringList{QStringLiteral("Space")} : QStringList{};
+    }
+};
+
+// The sub-window that holds a child window of the main window: a window
+// with the child's name.
+class SubWindowAccessible : public QAccessibleWidget {
+public:
+    explicit SubWindowAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Window) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto* sub = static_cast<QMdiSubWindow*>(widget());
+        if (t == QAccessible::Name && sub->widget())
+            return sub->widget()->accessibleName().isEmpty() ? sub->widget()->windowTitle()
+                                                             : sub->widget()->accessibleName();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// One panel of a status bar, read as text. The bar paints its panels itself,
+// so each panel gets a small object of its own to be found by.
+class PanelObject : public QObject {
+    Q_OBJECT
+public:
+    PanelObject(StatusBar* bar, int number) : QObject(bar), number_(number) {}
+    StatusBar* Bar() const { return static_cast<StatusBar*>(parent()); }
+    int Number() const { return number_; }
+
+private:
+    int number_;
+};
+
+class PanelAccessible : public QAccessibleObject {
+public:
+    explicit PanelAccessible(PanelObject* panel) : QAccessibleObject(panel), panel_(panel) {}
+
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(panel_->Bar()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = !panel_->Bar()->isVisible();
+        state.readOnly = true;
+        return state;
+    }
+    QRect rect() const override
+    {
+        const std::optional<QRect> box = panel_->Bar()->PanelRect(panel_->Number() - 1);
+        return box ? QRect(panel_->Bar()->mapToGlobal(box->topLeft()), box->size()) : QRect();
+    }
+    // A scrolling panel is read whole: its tag holds the full text it scrolls.
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name)
+            return {};
+        const Panel& panel = panel_->Bar()->GetPanel(panel_->Number());
+        return (panel.tag.isEmpty() ? panel_->Bar()->PanelDisplay(panel_->Number()) : panel.tag).trimmed();
+    }
+
+private:
+    PanelObject* panel_;
+};
+
+// A status bar: its panels, then what lies on it (the progress bar).
+class StatusBarAccessible : public QAccessibleWidget {
+public:
+    explicit StatusBarAccessible(StatusBar* bar) : QAccessibleWidget(bar, QAccessible::StatusBar) {}
+
+    int childCount() const override { return int(Parts().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QObject*> parts = Parts();
+        return index >= 0 && index < parts.size() ? QAccessible::queryAccessibleInterface(parts[index]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child ? int(Parts().indexOf(child->object())) : -1;
+    }
+
+private:
+    QList<QObject*> Parts() const
+    {
+        auto* bar = static_cast<StatusBar*>(widget());
+        QList<PanelObject*> panels = bar->findChildren<PanelObject*>(QString(), Qt::FindDirectChildrenOnly);
+        for (int number = int(panels.size()) + 1; number <= bar->PanelCount(); ++number)
+            panels.append(new PanelObject(bar, number));
+        // An empty panel says nothing (the one under the progress bar).
+        QList<QObject*> parts;
+        for (PanelObject* panel : panels)
+            if (panel->Number() <= bar->PanelCount() &&
+                !QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Name).isEmpty())
+                parts.append(panel);
+        for (QObject* object : bar->children())
+            if (auto* child = qobject_cast<QWidget*>(object); child && !child->isHidden())
+                parts.append(child);
+        return parts;
+    }
+};
+
+// The announcements of a window: a notification whose name is the last one.
+class AnnouncerAccessible : public QAccessibleInterface {
+public:
+    explicit AnnouncerAccessible(Announcer* announcer) : announcer_(announcer) {}
+
+    bool isValid() const override { return announcer_ && announcer_->Window(); }
+    QObject* object() const override { return announcer_; }
+    QWindow* window() const override
+    {
+        return isValid() ? announcer_->Window()->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return isValid() ? QAccessible::queryAccessibleInterface(announcer_->Window()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        return isValid() && t == QAccessible::Name ? announcer_->Text() : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = !isValid() || !announcer_->Window()->isVisible() || announcer_->Text().isEmpty();
+        state.readOnly = true;
+        return state;
+    }
+
+private:
+    QPointer<Announcer> announcer_;
+};
+
+}  // namespace
+
+QAccessibleInterface* AccessibleInterfaceFor(const QString& className, QObject* object)
+{
+    if (auto* announcer = qobject_cast<Announcer*>(object))
+        return new AnnouncerAccessible(announcer);
+    if (auto* panel = qobject_cast<PanelObject*>(object))
+        return new PanelAccessible(panel);
+    if (auto* bar = qobject_cast<StatusBar*>(object))
+        return new StatusBarAccessible(bar);
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget)
+        return nullptr;
+    if (widget->property(kCardProperty).isValid())
+        return new CardAccessible(widget);
+    if (className == QLatin1String("QMdiSubWindow"))
+        return new SubWindowAccessible(widget);
+    // Only where Qt itself has nothing better than a plain widget or frame.
+    if ((className == QLatin1String("QWidget") || className == QLatin1String("QFrame")) &&
+        InsideMarkedWindow(widget))
+        return new PartAccessible(widget);
+    return nullptr;
+}
+
+}  // namespace platform
+
+#include "accessible_interfaces.moc"

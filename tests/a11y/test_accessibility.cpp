@@ -1,0 +1,417 @@
+// What a screen reader reads and what the keyboard does, on the offscreen
+// platform: the accessible tree of the game and shell windows, a whole game
+// played with keys only that never lets a face-down card name its face, the
+// board as one Tab stop, Enter on buttons and the focus frame on every face.
+
+#include "game_window_driver.h"
+
+#include "game/board_navigation.h"
+#include "game/face_names.h"
+#include "game/game_variants.h"
+#include "game/game_windows_registry.h"
+#include "platform/accessibility.h"
+#include "platform/progressbar.h"
+#include "platform/statusbar.h"
+#include "shell_test_support.h"
+
+#include <QAccessible>
+#include <QMdiSubWindow>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <set>
+
+using namespace gamewin_test;
+using Condition = game::MemoryGame::CardCondition;
+
+namespace {
+
+const QRegularExpression kFace(QStringLiteral("\\b\\d+ (cent|euro)\\b"));
+
+QAccessibleInterface* Accessible(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
+
+void Walk(QAccessibleInterface* iface, std::vector<QAccessibleInterface*>& all)
+{
+    all.push_back(iface);
+    for (int i = 0; i < iface->childCount(); ++i)
+        if (QAccessibleInterface* child = iface->child(i))
+            Walk(child, all);
+}
+
+std::vector<QAccessibleInterface*> Tree(QObject* window)
+{
+    std::vector<QAccessibleInterface*> all;
+    Walk(Accessible(window), all);
+    return all;
+}
+
+QString Name(QObject* object) { return Accessible(object)->text(QAccessible::Name); }
+
+QObject* Part(const game::GameWindow& window, const char* name, int index = -1)
+{
+    platform::Control* control = window.FindControl(name, index);
+    return control ? control->Widget() : nullptr;
+}
+
+const platform::Announcer& AnnouncerOf(QWidget& window)
+{
+    return *window.findChild<platform::Announcer*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QWidget* Focus() { return QApplication::focusWidget(); }
+
+int FocusedSlot(const game::GameWindow& window)
+{
+    for (int slot = 0; slot < window.Game().SlotCount(); ++slot)
+        if (Slot(window, slot).hasFocus())
+            return slot;
+    return -1;
+}
+
+// A face-down card names no face; nothing but open and found cards and the
+// news of a pair names one. (What is said as events is checked over AT-SPI
+// by the blind player: offscreen, Qt tells no events.)
+void CheckNoLeak(game::GameWindow& window)
+{
+    const game::MemoryGame& game = window.Game();
+    std::set<QObject*> cards;
+    for (int slot = 0; slot < game.SlotCount(); ++slot) {
+        platform::Image& card = Slot(window, slot);
+        cards.insert(&card);
+        QAccessibleInterface* iface = Accessible(&card);
+        const QString name = iface->text(QAccessible::Name);
+        QVERIFY2(iface->text(QAccessible::Description).isEmpty() && iface->childCount() == 0 &&
+                     !iface->interface_cast(QAccessible::ImageInterface),
+                 qPrintable(name));
+        if (game.ConditionOf(slot) == Condition::Down)
+            QVERIFY2(name.endsWith(QLatin1String(", dicht")) && !name.contains(kFace), qPrintable(name));
+    }
+    QObject* announcer = const_cast<platform::Announcer*>(&AnnouncerOf(window));
+    for (QAccessibleInterface* iface : Tree(&window)) {
+        if (cards.count(iface->object()))
+            continue;
+        const QString name = iface->text(QAccessible::Name);
+        if (iface->object() == announcer && name.startsWith(QLatin1String("Paar gevonden: ")))
+            continue;
+        QVERIFY2(!name.contains(kFace) && !iface->text(QAccessible::Description).contains(kFace),
+                 qPrintable(name));
+    }
+}
+
+// Walks the focus to slot with the arrow keys, by where the cards lie.
+void ArrowTo(const game::GameWindow& window, int slot)
+{
+    const QRect goal = Slot(window, slot).geometry();
+    for (int step = 0; step < 4 * window.Game().SlotCount() && FocusedSlot(window) != slot; ++step) {
+        const int here = FocusedSlot(window);
+        QVERIFY(here >= 0);
+        const QRect box = Slot(window, here).geometry();
+        const int dx = goal.x() - box.x();
+        const int dy = goal.y() - box.y();
+        Qt::Key arrow = dy > 0 ? Qt::Key_Down : Qt::Key_Up;
+        if (std::abs(dx) * box.height() >= std::abs(dy) * box.width())
+            arrow = dx > 0 ? Qt::Key_Right : Qt::Key_Left;
+        QTest::keyClick(Focus(), arrow);
+        QVERIFY(FocusedSlot(window) != here);
+    }
+    QCOMPARE(FocusedSlot(window), slot);
+}
+
+// Relative luminance contrast, as for text on a background.
+double Contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            v /= 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+    };
+    const double p = luminance(a) + 0.05;
+    const double q = luminance(b) + 0.05;
+    return std::max(p, q) / std::min(p, q);
+}
+
+QColor MeanColour(const QImage& image, const QRegion& region)
+{
+    double r = 0, g = 0, b = 0;
+    int n = 0;
+    for (const QRect& rect : region)
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                r += c.red();
+                g += c.green();
+                b += c.blue();
+                ++n;
+            }
+    return n ? QColor(int(r / n), int(g / n), int(b / n)) : QColor();
+}
+
+}  // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        platform::EnableAccessibility();
+        shelltest::RegisterWindows();
+    }
+    void cleanup()
+    {
+        UnloadAll();
+    }
+
+    void dutchIsTheLanguage() { QCOMPARE(QLocale().language(), QLocale::Dutch); }
+
+    void gameWindowTree_data() { AddVariantColumn(); }
+    void gameWindowTree()
+    {
+        QFETCH(QString, name);
+        game::GameWindow& window = ShowGame(name);
+        QAccessibleInterface* iface = Accessible(&window);
+        QCOMPARE(iface->role(), QAccessible::Window);
+        QCOMPARE(iface->text(QAccessible::Name), window.windowTitle());
+
+        std::map<QObject*, QAccessibleInterface*> inTree;
+        for (QAccessibleInterface* part : Tree(&window))
+            inTree[part->object()] = part;
+        // The holders of faces and back are never shown: not in the tree.
+        for (int face = 0; face < 16; ++face)
+            if (QObject* holder = Part(window, "imgChoice", face))
+                QVERIFY2(!inTree.count(holder), qPrintable(QString::number(face)));
+        QVERIFY(!inTree.count(Part(window, "imgBack")));
+        // The counter is read as one phrase; its two words are no parts of their own.
+        QVERIFY(!inTree.count(Part(window, "Label1")));
+        QVERIFY(!inTree.count(Part(window, "Label2")));
+        QVERIFY(inTree.count(Part(window, "lblGuesses")));
+        QCOMPARE(Name(Part(window, "lblGuesses")), QString("Je raadt 0 keer"));
+        QCOMPARE(Name(&Button(window, "cmdNew")), QString("Nieuw spel"));
+        QCOMPARE(Name(&Button(window, "cmdExit")), QString("Stop"));
+
+        // Every slot is a pressable, focusable button, numbered in reading order.
+        const int count = window.Game().SlotCount();
+        std::vector<game::CardArea> areas;
+        for (int slot = 0; slot < count; ++slot) {
+            const QRect r = Slot(window, slot).geometry();
+            areas.push_back({r.x(), r.y(), r.width(), r.height()});
+        }
+        const std::vector<int> order = game::ReadingOrderOf(areas);
+        for (int position = 0; position < count; ++position) {
+            QObject* card = &Slot(window, order[size_t(position)]);
+            QVERIFY(inTree.count(card));
+            QAccessibleInterface* part = inTree[card];
+            QCOMPARE(part->role(), QAccessible::Button);
+            QCOMPARE(part->text(QAccessible::Name), QString("Kaart %1, dicht").arg(position + 1));
+            QVERIFY(part->state().focusable);
+            QVERIFY(part->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        }
+        CheckNoLeak(window);
+    }
+
+    // A whole game with the keyboard only: one miss, then every pair. After
+    // every key no face-down card names its face, and the second card of the
+    // miss is announced only as "geen paar".
+    void keyboardGameLeaksNoFace_data() { AddVariantColumn(); }
+    void keyboardGameLeaksNoFace()
+    {
+        QFETCH(QString, name);
+        game::GameWindow& window = ShowGame(name);
+        const game::MemoryGame& game = window.Game();
+        const std::vector<QString> faces = game::FaceNames(window.Variant().definition());
+        const auto pairs = PairsOfDeal(window);
+        Button(window, "cmdExit").setFocus();
+        QTest::keyClick(Focus(), Qt::Key_Tab);
+        QVERIFY(FocusedSlot(window) >= 0);
+
+        const auto press = [&](int slot, Qt::Key key) {
+            ArrowTo(window, slot);
+            QTest::keyClick(Focus(), key);
+            CheckNoLeak(window);
+        };
+        const int first = pairs[0].first;
+        const int second = pairs[1].first;
+        const QString firstFace = faces[size_t(game.DealtFace(first))];
+        press(first, Qt::Key_Space);
+        QVERIFY2(Name(&Slot(window, first)).endsWith(", open: " + firstFace), qPrintable(Name(&Slot(window, first))));
+        press(second, Qt::Key_Return);
+        QCOMPARE(game.Guesses(), std::int16_t(1));
+        QCOMPARE(AnnouncerOf(window).Text(), QString("geen paar"));
+        QCOMPARE(Name(Part(window, "lblGuesses")), QString("Je raadt 1 keer"));
+        QVERIFY(Name(&Slot(window, first)).endsWith(", dicht"));
+        QVERIFY(Name(&Slot(window, second)).endsWith(", dicht"));
+
+        int turns = 1;
+        for (const auto& [a, b] : pairs) {
+            press(a, Qt::Key_Space);
+            press(b, Qt::Key_Enter);
+            ++turns;
+            const QString face = faces[size_t(game.DealtFace(a))];
+            QVERIFY(Name(&Slot(window, a)).endsWith(", gevonden: " + face));
+            QVERIFY(Name(&Slot(window, b)).endsWith(", gevonden: " + face));
+            QVERIFY2(AnnouncerOf(window).Text().startsWith("Paar gevonden: " + face + "."),
+                     qPrintable(AnnouncerOf(window).Text()));
+            QCOMPARE(Name(Part(window, "lblGuesses")), QString("Je raadt %1 keer").arg(turns));
+        }
+        QVERIFY(!game.InProgress());
+        QVERIFY(AnnouncerOf(window).Text().endsWith(QString(" Gewonnen! Je raadde %1 keer.").arg(turns)));
+        QVERIFY(Button(window, "cmdNew").hasFocus());
+        // The announcements are a notification of the window, shown while they say something.
+        QAccessibleInterface* news = Accessible(const_cast<platform::Announcer*>(&AnnouncerOf(window)));
+        QCOMPARE(news->role(), QAccessible::Notification);
+        QCOMPARE(news->text(QAccessible::Name), AnnouncerOf(window).Text());
+        QVERIFY(!news->state().invisible);
+        const auto tree = Tree(&window);
+        QVERIFY(std::find(tree.begin(), tree.end(), news) != tree.end());
+    }
+
+    // The press action a screen reader offers turns the card as a click does.
+    void pressActionTurnsTheCard()
+    {
+        game::GameWindow& window = ShowGame("frmmunten");
+        Accessible(&Slot(window, 5))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(window.Game().ConditionOf(5), Condition::Turned);
+        QCOMPARE(Slot(window, 5).GetPicture(), FacePicture(window, window.Game().DealtFace(5)));
+    }
+
+    // The designed order stays; the board is one stop after it and keeps the
+    // card last visited.
+    void boardIsOneTabStop()
+    {
+        game::GameWindow& window = ShowGame("frmMemory");
+        auto& exit = Button(window, "cmdExit");
+        auto& newGame = Button(window, "cmdNew");
+        exit.setFocus();
+        QTest::keyClick(Focus(), Qt::Key_Tab);
+        QCOMPARE(FocusedSlot(window), 0);
+        QTest::keyClick(Focus(), Qt::Key_Right);
+        QCOMPARE(FocusedSlot(window), 1);
+        QTest::keyClick(Focus(), Qt::Key_Tab);
+        QCOMPARE(Focus(), &exit);  // "Nieuw spel" is off during a game
+        QTest::keyClick(Focus(), Qt::Key_Tab);
+        QCOMPARE(FocusedSlot(window), 1);
+        QTest::keyClick(Focus(), Qt::Key_Backtab);
+        QCOMPARE(Focus(), &exit);
+        // A stopped game: "Nieuw spel", "Uit", then the board.
+        QTest::keyClick(Focus(), Qt::Key_Return);
+        QCOMPARE(exit.Caption(), QString("&Uit"));
+        QVERIFY(newGame.isEnabled());
+        newGame.setFocus();
+        QTest::keyClick(Focus(), Qt::Key_Tab);
+        QCOMPARE(Focus(), &exit);
+        QTest::keyClick(Focus(), Qt::Key_Tab);
+        QCOMPARE(FocusedSlot(window), 1);
+        QTest::keyClick(Focus(), Qt::Key_Tab);
+        QCOMPARE(Focus(), &newGame);
+        // Enter on "Nieuw spel" deals.
+        QTest::keyClick(Focus(), Qt::Key_Enter);
+        QVERIFY(window.Game().InProgress());
+        QVERIFY(!newGame.isEnabled());
+    }
+
+    // Mouse play is as designed: a click turns the card and takes no focus.
+    void clickTakesNoFocus()
+    {
+        game::GameWindow& window = ShowGame("frmbiljet");
+        Button(window, "cmdExit").setFocus();
+        ClickSlot(window, 4);
+        QCOMPARE(window.Game().ConditionOf(4), Condition::Turned);
+        QCOMPARE(Focus(), &Button(window, "cmdExit"));
+    }
+
+    // The frame on the focused card is black, yellow, black, and stands out
+    // against the card back and against every face.
+    void focusFrameOnEveryFace_data() { AddVariantColumn(); }
+    void focusFrameOnEveryFace()
+    {
+        QFETCH(QString, name);
+        game::GameWindow& window = ShowGame(name);
+        platform::Image& card = Slot(window, 0);
+        std::vector<platform::Picture> pictures{BackPicture(window)};
+        for (int face = 0; face < window.Game().PairCount(); ++face)
+            pictures.push_back(FacePicture(window, face));
+        for (const platform::Picture& picture : pictures) {
+            card.setPicture(picture);
+            Button(window, "cmdExit").setFocus();
+            const QImage plain = card.grab().toImage();
+            card.setFocus();
+            const QImage framed = card.grab().toImage();
+            QCOMPARE(framed.pixelColor(0, 0), QColor(0, 0, 0));
+            QCOMPARE(framed.pixelColor(3, framed.height() / 2), QColor(255, 230, 0));
+            QCOMPARE(framed.pixelColor(framed.width() - 7, framed.height() / 2), QColor(0, 0, 0));
+            // Away from the frame the card is unchanged.
+            QCOMPARE(framed.pixelColor(framed.width() / 2, framed.height() / 2),
+                     plain.pixelColor(plain.width() / 2, plain.height() / 2));
+            const QRect all = plain.rect();
+            const QRegion ring = QRegion(all).subtracted(QRegion(all.adjusted(8, 8, -8, -8)));
+            const QColor under = MeanColour(plain, ring);
+            const double contrast = std::max(Contrast(under, QColor(0, 0, 0)), Contrast(under, QColor(255, 230, 0)));
+            QVERIFY2(contrast >= 3.0, qPrintable(QString("contrast %1 on %2").arg(contrast).arg(under.name())));
+        }
+    }
+
+    // The shell windows by name; Enter presses; a window opens with the
+    // focus on its first control.
+    void shellWindows()
+    {
+        platform::Forms::Instance().Start("MDIForm2");
+        auto* frame = platform::Forms::Instance().Find("MDIForm2");
+        QVERIFY(QTest::qWaitForWindowActive(frame));
+        QCOMPARE(Accessible(frame)->role(), QAccessible::Window);
+        auto* welcome = platform::Forms::Instance().Find("frmmecenaat1");
+        QCOMPARE(Accessible(welcome->Outer())->role(), QAccessible::Window);
+        QCOMPARE(Name(welcome->Outer()), QString("Welkom"));
+        auto& start = welcome->Get<platform::Button>("cmdkombinnen");
+        QTRY_COMPARE(Focus(), &start);
+        QTest::keyClick(Focus(), Qt::Key_Return);
+        auto* chooser = platform::Forms::Instance().Find("frmSplash");
+        QVERIFY(chooser && chooser->isVisible());
+        QVERIFY(!welcome->Outer()->isVisible());
+        QCOMPARE(Name(chooser->Outer()), QString("Kies een spel"));
+        QTRY_COMPARE(Focus(), &chooser->Get<platform::Button>("cmdplus"));
+        // The designed order of the picture buttons.
+        QStringList heard;
+        for (int i = 0; i < 4; ++i) {
+            heard << Name(Focus());
+            QTest::keyClick(Focus(), Qt::Key_Tab);
+        }
+        QCOMPARE(heard, (QStringList{"munt", "biljet", "Stop, programma afsluiten", "alles"}));
+        // The decoration says nothing and is left out.
+        for (QAccessibleInterface* part : Tree(chooser->Outer()))
+            QVERIFY(part->role() != QAccessible::Graphic);
+
+        platform::Forms::Instance().UnloadAll();
+    }
+
+    // The info screen's status line reads as its panels, the slogan whole
+    // while it scrolls, and the progress bar on it by its name.
+    void infoStatusLine()
+    {
+        shelltest::StartProgram();
+        platform::Forms::Instance().Show("frminfo");
+        auto* info = platform::Forms::Instance().Find("frminfo");
+        QCOMPARE(Name(info->Outer()), QString("Info"));
+        auto& bar = info->Get<platform::StatusBar>("StatusBar1");
+        QTRY_VERIFY(!bar.GetPanel(1).tag.isEmpty());  // scrolling
+        QAccessibleInterface* line = Accessible(&bar);
+        QCOMPARE(line->role(), QAccessible::StatusBar);
+        QStringList heard;
+        for (int i = 0; i < line->childCount(); ++i)
+            heard << line->child(i)->text(QAccessible::Name);
+        // The empty panel under the progress bar says nothing and is left out.
+        const QStringList expected{"Lindeboom,educatieve software voor de basisschool", bar.PanelDisplay(3),
+                                   bar.PanelDisplay(4), "Gratis software", "Voortgang"};
+        QCOMPARE(heard, expected);
+        QCOMPARE(line->child(4)->role(), QAccessible::ProgressBar);
+        QCOMPARE(line->child(4)->valueInterface()->currentValue().toInt(),
+                 int(info->Get<platform::ProgressBar>("ProgressBar1").Value()));
+        const auto tree = Tree(info->Outer());
+        QVERIFY(std::find(tree.begin(), tree.end(), line) != tree.end());
+        shelltest::ResetProgram();
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "test_accessibility.moc"
