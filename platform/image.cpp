@@ -31,7 +31,8 @@ void Image::takeNaturalSize()
 {
     if (stretch_ || !picture_)
         return;
-    setSizeTwips(TwipsX(picture_->width()), TwipsY(picture_->height()));
+    const QSize own = picture_->deviceIndependentSize().toSize();
+    setSizeTwips(TwipsX(own.width()), TwipsY(own.height()));
 }
 
 void Image::Refresh() { repaint(); }
@@ -43,14 +44,18 @@ void Image::paintEvent(QPaintEvent*)
     QPainter painter(this);
     if (stretch_) {
         // Scaled once per picture and size with area averaging (crisper than
-        // a bilinear draw when shrinking), then shared by every slot.
+        // a bilinear draw when shrinking), then shared by every slot; to the
+        // screen's device pixels, so a dense screen gets all of them.
+        const qreal density = devicePixelRatioF();
+        const QSize pixels = (QSizeF(size()) * density).toSize();
         const QString key = QStringLiteral("memorie-%1-%2x%3")
                                 .arg(picture_->cacheKey())
-                                .arg(width())
-                                .arg(height());
+                                .arg(pixels.width())
+                                .arg(pixels.height());
         QPixmap scaled;
         if (!QPixmapCache::find(key, &scaled)) {
-            scaled = picture_->scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            scaled = picture_->scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            scaled.setDevicePixelRatio(density);
             QPixmapCache::insert(key, scaled);
         }
         painter.drawPixmap(0, 0, scaled);
