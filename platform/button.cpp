@@ -1,8 +1,11 @@
 #include "platform/button.h"
 
+#include "platform/textfit.h"
+
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace platform {
 
@@ -22,10 +25,25 @@ void Button::setFaceColour(const QColor& colour)
     update();
 }
 
-void Button::paintEvent(QPaintEvent* event)
+QFont Button::ShownFont() const
+{
+    if (graphical_)
+        return font();
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return ButtonFont(*this, option);
+}
+
+void Button::paintEvent(QPaintEvent*)
 {
     if (!graphical_) {
-        QPushButton::paintEvent(event);
+        // As QPushButton paints, with a caption its size would cut drawn smaller.
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        painter.setFont(ShownFont());
+        option.fontMetrics = painter.fontMetrics();
+        painter.drawControl(QStyle::CE_PushButton, option);
         return;
     }
     QPainter painter(this);
@@ -50,8 +68,9 @@ void Button::paintEvent(QPaintEvent* event)
     if (picture_ && !picture_->isNull()) {
         painter.save();
         painter.setClipRect(pictureArea);
-        const QPoint topLeft(pictureArea.center().x() + 1 - picture_->width() / 2,
-                             pictureArea.center().y() + 1 - picture_->height() / 2);
+        const QSize own = picture_->deviceIndependentSize().toSize();
+        const QPoint topLeft(pictureArea.center().x() + 1 - own.width() / 2,
+                             pictureArea.center().y() + 1 - own.height() / 2);
         painter.drawPixmap(topLeft + shift, *picture_);
         painter.restore();
     }

@@ -24,6 +24,9 @@ public:
     void setFaceColour(const QColor& colour);
     void setPicture(Picture picture) { picture_ = std::move(picture); update(); }
     const Picture& GetPicture() const { return picture_; }
+    // The font the caption is drawn with: smaller than the button's own where
+    // that would cut it (plain style; a graphical caption has its own band).
+    QFont ShownFont() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

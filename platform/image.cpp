@@ -34,7 +34,8 @@ void Image::takeNaturalSize()
 {
     if (hasScaledContents() || !picture_)
         return;
-    setSizeTwips(TwipsX(picture_->width()), TwipsY(picture_->height()));
+    const QSize own = picture_->deviceIndependentSize().toSize();
+    setSizeTwips(TwipsX(own.width()), TwipsY(own.height()));
 }
 
 void Image::Refresh() { repaint(); }

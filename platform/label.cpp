@@ -1,6 +1,7 @@
 #include "platform/label.h"
 
 #include "platform/screen.h"
+#include "platform/textfit.h"
 
 #include <QMouseEvent>
 
@@ -30,6 +31,18 @@ void Label::setAutoSize(bool autoSize)
 }
 
 void Label::fontChanged() { fitToCaption(); }
+
+// An auto-size label is the size of its caption already.
+QFont Label::ShownFont() const { return autoSize_ ? font() : LabelFont(*this); }
+
+void Label::paintEvent(QPaintEvent* event)
+{
+    // The font stays as written; only the drawing shrinks.
+    if (const QFont shown = ShownFont(); shown != font())
+        PaintLabelAt(*this, shown);
+    else
+        QLabel::paintEvent(event);
+}
 
 void Label::fitToCaption()
 {

@@ -20,11 +20,15 @@ public:
     bool AutoSize() const { return autoSize_; }
     void setColours(const std::optional<QColor>& back, const std::optional<QColor>& fore);
     void setBorder(bool singleLine);
+    // The font the caption is drawn with: smaller than the label's own where
+    // that would cut it.
+    QFont ShownFont() const;
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void fontChanged() override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void fitToCaption();

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHash>
 #include <QImageReader>
 
@@ -13,14 +14,45 @@ namespace {
 // A picture's file keeps the format it was drawn in; the name alone finds it.
 const char* const extensions[] = {"png", "ico", "bmp", "jpg", "gif"};
 
-QByteArray pictureBytes(const QString& name)
+// The densities the pictures are drawn at, least dense first, with the
+// suffix of their files (Qt's "@2x" convention).
+struct Density {
+    double scale;
+    const char* suffix;
+};
+constexpr Density densities[] = {{1, ""}, {1.5, "@1.5x"}, {2, "@2x"}};
+
+QString pictureFile(const QString& name, const Density& density)
 {
     for (const char* extension : extensions) {
-        QFile file(QString(":/pictures/%1.%2").arg(name, extension));
-        if (file.open(QIODevice::ReadOnly))
-            return file.readAll();
+        const QString path = QString(":/pictures/%1%2.%3").arg(name, density.suffix, extension);
+        if (QFile::exists(path))
+            return path;
     }
     return {};
+}
+
+// The least dense variant that has at least the screen's density, else the
+// densest there is; the picture's own file when it has no variants.
+const Density& variantFor(const QString& name, double screenDensity)
+{
+    const Density* chosen = &densities[0];
+    for (const Density& density : densities) {
+        if (pictureFile(name, density).isEmpty())
+            continue;
+        chosen = &density;
+        if (density.scale >= screenDensity)
+            break;
+    }
+    return *chosen;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 }  // namespace
@@ -35,6 +67,11 @@ QImage DecodePicture(const QByteArray& bytes)
     return reader.read();
 }
 
+double PictureDensity(const QString& name, double screenDensity)
+{
+    return variantFor(name, screenDensity).scale;
+}
+
 Picture LoadPicture(const QString& name)
 {
     // Kept for the whole run, so a picture is never decoded twice.
@@ -42,9 +79,13 @@ Picture LoadPicture(const QString& name)
     if (const auto found = cache.constFind(name); found != cache.constEnd())
         return found.value();
 
-    const QImage image = DecodePicture(pictureBytes(name));
+    // Only the variant for the densest screen is read, so no screen shows a
+    // picture blown up from fewer pixels.
+    const Density& variant = variantFor(name, qGuiApp->devicePixelRatio());
+    QImage image = DecodePicture(fileBytes(pictureFile(name, variant)));
     if (image.isNull())
         throw std::runtime_error(("picture " + name + " is missing or cannot be decoded").toStdString());
+    image.setDevicePixelRatio(variant.scale);
     Picture picture = std::make_shared<const QPixmap>(QPixmap::fromImage(image));
     cache.insert(name, picture);
     return picture;

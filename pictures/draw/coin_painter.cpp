@@ -1,5 +1,6 @@
 #include "coin_painter.h"
 
+#include "drawing.h"
 #include "europe.h"
 
 #include <QLinearGradient>
@@ -271,7 +272,9 @@ private:
         const QPainterPath land = europe::land(project);
 
         // The map is drawn on a layer of its own so its eastern part can fade.
+        // Device pixels at the picture's density, so the map is as sharp as the rest.
         QImage layer(p.device()->width(), p.device()->height(), QImage::Format_ARGB32_Premultiplied);
+        layer.setDevicePixelRatio(p.device()->devicePixelRatioF());
         layer.fill(Qt::transparent);
         {
             QPainter lp(&layer);
@@ -346,9 +349,9 @@ void paintCoin(QPainter& p, const QRectF& box, const CoinDesign& design)
     p.restore();
 }
 
-QImage coinPicture(QSize size, const CoinDesign& design)
+QImage coinPicture(QSize size, const CoinDesign& design, double density)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image = blankImage(size, density, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter p(&image);
     // The shadow falls about 3% of the size to the lower right.

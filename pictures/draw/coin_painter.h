@@ -28,7 +28,7 @@ struct CoinDesign {
 void paintCoin(QPainter& p, const QRectF& box, const CoinDesign& design);
 
 // An opaque white picture of `size` that the coin fills, leaving room for
-// its shadow.
-QImage coinPicture(QSize size, const CoinDesign& design);
+// its shadow, drawn at `density` device pixels per pixel.
+QImage coinPicture(QSize size, const CoinDesign& design, double density);
 
 }  // namespace drawing

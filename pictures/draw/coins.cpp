@@ -26,12 +26,12 @@ const CoinDesign twoEuro{"2", false, Motif::Map, relief::silver(), relief::nordi
 
 Drawing coin(const QString& name, QSize size, const CoinDesign& design)
 {
-    return {name, size, false, [=] { return coinPicture(size, design); }};
+    return {name, size, false, [=](double density) { return coinPicture(size, design, density); }};
 }
 
-QImage cardBack(QSize size)
+QImage cardBack(QSize size, double density)
 {
-    QImage image(size, QImage::Format_RGB32);
+    QImage image = blankImage(size, density, QImage::Format_RGB32);
     image.fill(QColor(0, 51, 153));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -43,9 +43,9 @@ QImage cardBack(QSize size)
 
 // Shown unscaled on a 65 x 65 button, which shows only the middle of the
 // picture: the coin lies left of centre with its numeral "10" in that middle.
-QImage coinButton(QSize size)
+QImage coinButton(QSize size, double density)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image = blankImage(size, density, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter p(&image);
     const double radius = 92;
@@ -61,7 +61,7 @@ QImage coinButton(QSize size)
 std::vector<Drawing> coinDrawings()
 {
     return {
-        {"CardBack", {258, 258}, false, [] { return cardBack({258, 258}); }},
+        {"CardBack", {258, 258}, false, [](double density) { return cardBack({258, 258}, density); }},
         coin("Coin1Cent", {122, 121}, copperCoin("1")),
         coin("Coin2Cent", {139, 136}, copperCoin("2")),
         coin("Coin5Cent", {148, 151}, copperCoin("5")),
@@ -70,7 +70,8 @@ std::vector<Drawing> coinDrawings()
         coin("Coin50Cent", {173, 175}, goldCoin("50")),
         coin("Coin1Euro", {166, 170}, oneEuro),
         coin("Coin2Euro", {186, 184}, twoEuro),
-        {"Coin10CentButton", {446, 372}, false, [] { return coinButton({446, 372}); }},
+        {"Coin10CentButton", {446, 372}, false,
+         [](double density) { return coinButton({446, 372}, density); }, true},
     };
 }
 

@@ -78,9 +78,9 @@ QPainterPath horseman()
 
 }  // namespace
 
-QImage drawSchoolEmblem()
+QImage drawSchoolEmblem(double density)
 {
-    QImage image = canvas({109, 114}, true);
+    QImage image = canvas({109, 114}, true, density);
     QPainter p(&image);
     smooth(p);
     const QPointF centre(54.5, 57);
@@ -140,9 +140,9 @@ QImage drawSchoolEmblem()
     return finished(image, true);
 }
 
-QImage drawCoatOfArms()
+QImage drawCoatOfArms(double density)
 {
-    QImage image = canvas({150, 180}, false);
+    QImage image = canvas({150, 180}, false, density);
     QPainter p(&image);
     smooth(p);
 

@@ -46,6 +46,17 @@ void setLetter(QImage& image, const std::array<const char*, Rows>& letter, int l
                 image.setPixel(left + col, top + int(row), qRgba(255, 255, 255, 255));
 }
 
+// The same letters on a picture of any density: each design pixel becomes a
+// white square of its device pixels.
+template <std::size_t Rows>
+void paintLetter(QPainter& p, const std::array<const char*, Rows>& letter, int left, int top)
+{
+    for (std::size_t row = 0; row < Rows; ++row)
+        for (int col = 0; letter[row][col] != '\0'; ++col)
+            if (letter[row][col] == '#')
+                p.fillRect(QRectF(left + col, top + int(row), 1, 1), Qt::white);
+}
+
 // At 16 pixels a drawn octagon blurs its thin white border into pink and
 // leaves no room for the word, so that size is set pixel by pixel: the border
 // runs round the corners and gives way to the lettering along the sides.
@@ -55,7 +66,9 @@ constexpr std::array<const char*, 16> smallSign{
     "drrrrrrrrrrrrrrd", "drrrrrrrrrrrrrrd", "drrrrrrrrrrrrrrd", ".dwwrrrrrrrrwwd.",
     "..dwwrrrrrrwwd..", "...dwwrrrrwwd...", "....dwwwwwwd....", ".....dddddd....."};
 
-QImage smallStopSign()
+}  // namespace
+
+QImage drawSmallStopIcon()
 {
     QImage image(16, 16, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
@@ -78,9 +91,9 @@ QImage smallStopSign()
     return image;
 }
 
-QImage largeStopSign()
+QImage drawStopIcon(double density)
 {
-    QImage image = decor::canvas({32, 32}, true);
+    QImage image = decor::canvas({32, 32}, true, density);
     {
         QPainter p(&image);
         decor::smooth(p);
@@ -97,39 +110,31 @@ QImage largeStopSign()
         p.drawPolygon(octagon(centre, 13));
     }
     image = image.convertToFormat(QImage::Format_ARGB32);
-    setLetter(image, bigS, 5, 12);
-    setLetter(image, bigT, 11, 12);
-    setLetter(image, bigO, 17, 12);
-    setLetter(image, bigP, 23, 12);
+    QPainter p(&image);
+    decor::smooth(p);
+    paintLetter(p, bigS, 5, 12);
+    paintLetter(p, bigT, 11, 12);
+    paintLetter(p, bigO, 17, 12);
+    paintLetter(p, bigP, 23, 12);
+    p.end();
     return image;
-}
-
-}  // namespace
-
-QImage drawStopIcon(int size)
-{
-    const int design = size < 24 ? 16 : 32;
-    QImage sign = design == 16 ? smallStopSign() : largeStopSign();
-    if (size != design)
-        sign = sign.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return sign.convertToFormat(QImage::Format_ARGB32);
 }
 
 namespace decor {
 
-QImage drawAppIcon()
+QImage drawAppIcon(double density)
 {
-    return drawAppIconAt(32);
+    return drawAppIconAt(32, density);
 }
 
 }  // namespace decor
 
 // Drawn on the 32-pixel grid and scaled as vectors, so every size is a drawing
 // of its own; below 32 pixels the outline keeps at least one pixel's width.
-QImage drawAppIconAt(int size)
+QImage drawAppIconAt(int size, double density)
 {
     using namespace decor;
-    QImage image = canvas({size, size}, true);
+    QImage image = canvas({size, size}, true, density);
     QPainter p(&image);
     smooth(p);
     const qreal scale = size / 32.0;
@@ -194,9 +199,9 @@ QImage drawAppIconAt(int size)
 
 namespace decor {
 
-QImage drawRunningDog()
+QImage drawRunningDog(double density)
 {
-    QImage image = canvas({32, 28}, true);
+    QImage image = canvas({32, 28}, true, density);
     QPainter p(&image);
     smooth(p);
     // Drawn on a 32 × 28 grid, then pulled in a little so the outline of the
@@ -252,9 +257,9 @@ QImage drawRunningDog()
     return finished(image, true);
 }
 
-QImage drawAuthorPortrait()
+QImage drawAuthorPortrait(double density)
 {
-    QImage image = canvas({32, 32}, false);
+    QImage image = canvas({32, 32}, false, density);
     QPainter p(&image);
     smooth(p);
     QRadialGradient sky(QPointF(16, 12), 22);

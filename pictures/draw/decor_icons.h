@@ -8,13 +8,17 @@
 
 namespace drawing {
 
-// A red octagonal traffic sign with a white border and the white word STOP,
-// size × size pixels on a transparent background. Drawn pixel-exact for 16
-// and 32; other sizes are scaled versions of the nearer design.
-QImage drawStopIcon(int size);
+// A red octagonal traffic sign with a white border and the white word STOP
+// on a transparent background: 32 × 32 pixels at `density`, its lettering
+// set on the 32-pixel grid.
+QImage drawStopIcon(double density);
 
-// The old man of the window icon, size × size pixels, transparent background.
-QImage drawAppIconAt(int size);
+// The same sign at 16 × 16, set pixel by pixel.
+QImage drawSmallStopIcon();
+
+// The old man of the window icon, size × size pixels at `density`,
+// transparent background.
+QImage drawAppIconAt(int size, double density = 1);
 
 // The sizes of the program's icon in the desktop's icon theme.
 inline constexpr int desktopIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};

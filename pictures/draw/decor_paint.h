@@ -2,6 +2,8 @@
 // Shared painting helpers for the decoration pictures, and the drawing
 // functions that decor.cpp lists. Everything here is drawn from scratch.
 
+#include "drawing.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPainter>
@@ -11,11 +13,11 @@
 
 namespace drawing::decor {
 
-// A blank picture: fully transparent, or opaque white for pictures that are
-// stored without an alpha channel.
-inline QImage canvas(QSize size, bool transparent)
+// A blank picture at `density`: fully transparent, or opaque white for
+// pictures that are stored without an alpha channel.
+inline QImage canvas(QSize size, bool transparent, double density)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image = blankImage(size, density, QImage::Format_ARGB32_Premultiplied);
     image.fill(transparent ? QColor(Qt::transparent) : QColor(Qt::white));
     return image;
 }
@@ -66,13 +68,13 @@ inline void fillOutlined(QPainter& p, const QPainterPath& shape, const QBrush& f
     p.drawPath(shape);
 }
 
-QImage drawAppIcon();
-QImage drawRunningDog();
-QImage drawAuthorPortrait();
-QImage drawMoneyBag();
-QImage drawPresenterBoard();
-QImage drawSunBehindCloud();
-QImage drawSchoolEmblem();
-QImage drawCoatOfArms();
+QImage drawAppIcon(double density);
+QImage drawRunningDog(double density);
+QImage drawAuthorPortrait(double density);
+QImage drawMoneyBag(double density);
+QImage drawPresenterBoard(double density);
+QImage drawSunBehindCloud(double density);
+QImage drawSchoolEmblem(double density);
+QImage drawCoatOfArms(double density);
 
 }  // namespace drawing::decor

@@ -51,9 +51,9 @@ void banknote(QPainter& p, QPointF foot, qreal angle, QColor colour)
 
 }  // namespace
 
-QImage drawMoneyBag()
+QImage drawMoneyBag(double density)
 {
-    QImage image = canvas({104, 107}, true);
+    QImage image = canvas({104, 107}, true, density);
     QPainter p(&image);
     smooth(p);
     const QPen pen = ink(1.6);
@@ -140,9 +140,9 @@ QImage drawMoneyBag()
     return finished(image, true);
 }
 
-QImage drawPresenterBoard()
+QImage drawPresenterBoard(double density)
 {
-    QImage image = canvas({365, 234}, true);
+    QImage image = canvas({365, 234}, true, density);
     QPainter p(&image);
     smooth(p);
     const QPen pen = ink(2.2);
@@ -290,9 +290,9 @@ QImage drawPresenterBoard()
     return finished(image, true);
 }
 
-QImage drawSunBehindCloud()
+QImage drawSunBehindCloud(double density)
 {
-    QImage image = canvas({168, 174}, true);
+    QImage image = canvas({168, 174}, true, density);
     QPainter p(&image);
     smooth(p);
     const QPointF sun(104, 60);

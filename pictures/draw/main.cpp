@@ -2,7 +2,10 @@
 // Draws every picture of the game and writes it in the format the game
 // embeds: PNG, except the two window icons (.ico) and the author's portrait
 // (24-bit .bmp); and the program's icon at the desktop's sizes into icons/.
-// Run on the offscreen platform; see scripts/draw-pictures.
+// Each picture is drawn again at twice its density (Name@2x), and at one and
+// a half times (Name@1.5x) where it is shown unscaled, for screens with more
+// device pixels per pixel. Run on the offscreen platform; see
+// scripts/draw-pictures.
 
 #include "contact_sheet.h"
 #include "decor_icons.h"
@@ -25,6 +28,21 @@ using drawing::Drawing;
 
 constexpr int pictureCount = 28;
 
+struct Density {
+    double scale;
+    const char* suffix;  // after the name, Qt's "@2x" convention
+};
+constexpr Density own{1, ""};
+constexpr Density oneAndAHalf{1.5, "@1.5x"};
+constexpr Density twice{2, "@2x"};
+
+std::vector<Density> densitiesOf(const Drawing& d)
+{
+    if (d.shownUnscaled)
+        return {own, oneAndAHalf, twice};
+    return {own, twice};
+}
+
 std::vector<Drawing> allDrawings()
 {
     std::vector<Drawing> all;
@@ -36,12 +54,13 @@ std::vector<Drawing> allDrawings()
 
 // Opaque pictures carry no alpha at all: anything a drawing left
 // translucent is settled on white.
-QImage finished(const Drawing& d, const QImage& drawn)
+QImage finished(const Drawing& d, const QImage& drawn, double density)
 {
-    if (drawn.size() != d.size)
-        throw std::runtime_error(QString("%1 is %2x%3, must be %4x%5")
+    const QSize size = drawing::pixelSize(d.size, density);
+    if (drawn.size() != size)
+        throw std::runtime_error(QString("%1 at %6x is %2x%3, must be %4x%5")
                                      .arg(d.name).arg(drawn.width()).arg(drawn.height())
-                                     .arg(d.size.width()).arg(d.size.height()).toStdString());
+                                     .arg(size.width()).arg(size.height()).arg(density).toStdString());
     if (d.transparent) {
         QImage image = drawn.convertToFormat(QImage::Format_ARGB32);
         const QRgb corner = image.pixel(0, 0);
@@ -49,7 +68,8 @@ QImage finished(const Drawing& d, const QImage& drawn)
             throw std::runtime_error((d.name + " must have a transparent background").toStdString());
         return image;
     }
-    QImage image(d.size, QImage::Format_RGB32);
+    QImage image(size, QImage::Format_RGB32);
+    image.setDevicePixelRatio(drawn.devicePixelRatio());
     image.fill(Qt::white);
     QPainter(&image).drawImage(0, 0, drawn);
     return image;
@@ -69,18 +89,19 @@ void writeImage(const QString& path, const QImage& image, const char* format)
         throw std::runtime_error(("cannot write " + path + ": " + writer.errorString()).toStdString());
 }
 
-void writePicture(const QDir& folder, const QString& name, const QImage& image)
+void writePicture(const QDir& folder, const QString& name, const Density& density, const QImage& image)
 {
-    if (name == "StopIcon") {
+    const QString file = folder.filePath(name + density.suffix);
+    if (name == "StopIcon" && density.scale == 1) {
         // The small sign is set pixel by pixel: a scaled-down octagon blurs.
-        const QImage small = drawing::drawStopIcon(16);
-        writeBytes(folder.filePath(name + ".ico"), drawing::iconFile({image, small}));
-    } else if (name == "AppIcon") {
-        writeBytes(folder.filePath(name + ".ico"), drawing::iconFile({image}));
+        const QImage small = drawing::drawSmallStopIcon();
+        writeBytes(file + ".ico", drawing::iconFile({image, small}));
+    } else if (name == "StopIcon" || name == "AppIcon") {
+        writeBytes(file + ".ico", drawing::iconFile({image}));
     } else if (name == "AuthorPortrait") {
-        writeImage(folder.filePath(name + ".bmp"), image.convertToFormat(QImage::Format_RGB888), "bmp");
+        writeImage(file + ".bmp", image.convertToFormat(QImage::Format_RGB888), "bmp");
     } else {
-        writeImage(folder.filePath(name + ".png"), image, "png");
+        writeImage(file + ".png", image, "png");
     }
 }
 
@@ -101,9 +122,12 @@ int main(int argc, char* argv[])
             if (names.contains(d.name))
                 throw std::runtime_error(("two drawings named " + d.name).toStdString());
             names.insert(d.name);
-            const QImage image = finished(d, d.draw());
-            writePicture(folder, d.name, image);
-            samples.push_back({d.name, image});
+            for (const Density& density : densitiesOf(d)) {
+                const QImage image = finished(d, d.draw(density.scale), density.scale);
+                writePicture(folder, d.name, density, image);
+                if (density.scale == 1)
+                    samples.push_back({d.name, image});
+            }
         }
         if (names.size() != pictureCount)
             throw std::runtime_error(QString("%1 pictures drawn, expected %2")

@@ -1,5 +1,6 @@
 #include "note_painter.h"
 
+#include "drawing.h"
 #include "note_parts.h"
 
 #include <QLinearGradient>
@@ -96,9 +97,9 @@ QPainterPath numeral(const QString& value, double maxHeight, double maxWidth, QP
 
 }  // namespace
 
-QImage paintNote(const Design& d, QSize size, bool shaded)
+QImage paintNote(const Design& d, QSize size, bool shaded, double density)
 {
-    QImage image(size, QImage::Format_ARGB32);
+    QImage image = blankImage(size, density, QImage::Format_ARGB32);
     image.fill(d.colours.pale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);

@@ -32,7 +32,8 @@ struct Design {
     Hologram hologram;
 };
 
-// `shaded` adds the soft light and edge shadow of a photographed note.
-QImage paintNote(const Design& design, QSize size, bool shaded = false);
+// `shaded` adds the soft light and edge shadow of a photographed note; the
+// note is drawn at `density` device pixels per pixel of `size`.
+QImage paintNote(const Design& design, QSize size, bool shaded, double density);
 
 }  // namespace drawing::note

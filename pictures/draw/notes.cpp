@@ -19,9 +19,14 @@ const Design hundred{100, {{226, 244, 226}, {70, 164, 96}, {30, 112, 56}, {12, 6
 const Design twoHundred{200, {{252, 240, 206}, {212, 168, 64}, {150, 108, 28}, {92, 62, 12}}, note::ironAndGlass, Hologram::Patch};
 const Design fiveHundred{500, {{240, 226, 244}, {150, 88, 162}, {100, 48, 116}, {60, 22, 72}}, note::modernFacade, Hologram::Patch};
 
-Drawing noteDrawing(const QString& name, QSize size, const Design& design, bool shaded = false)
+enum Shown { Stretched, Unscaled };
+
+Drawing noteDrawing(const QString& name, QSize size, const Design& design, bool shaded = false,
+                    Shown shown = Stretched)
 {
-    return {name, size, false, [=] { return note::paintNote(design, size, shaded); }};
+    return {name, size, false,
+            [=](double density) { return note::paintNote(design, size, shaded, density); },
+            shown == Unscaled};
 }
 
 }  // namespace
@@ -35,7 +40,7 @@ std::vector<Drawing> noteDrawings()
         noteDrawing("Note50Euro", {154, 85}, fifty),
         noteDrawing("Note50EuroLarge", {308, 170}, fifty, true),
         noteDrawing("Note100Euro", {162, 91}, hundred),
-        noteDrawing("Note100EuroButton", {325, 182}, hundred),
+        noteDrawing("Note100EuroButton", {325, 182}, hundred, false, Unscaled),
         noteDrawing("Note200Euro", {162, 87}, twoHundred),
         noteDrawing("Note500Euro", {175, 90}, fiveHundred),
     };

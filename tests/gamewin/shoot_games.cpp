@@ -1,7 +1,8 @@
 // Photographs each game window in the middle of a game, for the README:
 // two pairs found, one miss, one card turned. Run under a real (virtual)
 // display with a window manager, so the title bar is in the picture:
-//   shoot_games <output folder>
+//   shoot_games <output folder> [<file name suffix> [<window>]]
+// writes <folder>/<window><suffix>.png for every game window, or the one named.
 
 #include "game/game_variants.h"
 #include "game/game_window.h"
@@ -69,14 +70,18 @@ void PlayAFewTurns(game::GameWindow& window)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: shoot_games <output folder>\n");
+    if (argc < 2 || argc > 4) {
+        std::fprintf(stderr, "usage: shoot_games <output folder> [<file name suffix> [<window>]]\n");
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
+    const QString suffix = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    const QString only = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
     game::RegisterGameWindows();
     for (const game::GameVariant* variant : game::AllVariants()) {
         const QString name = QString::fromLatin1(variant->name);
+        if (!only.isEmpty() && name != only)
+            continue;
         platform::Forms::Instance().Show(name);
         Settle(800);  // let the window manager frame and activate it
         auto& window = dynamic_cast<game::GameWindow&>(*platform::Forms::Instance().Find(name));
@@ -85,7 +90,7 @@ int main(int argc, char* argv[])
         const QRect frame = window.frameGeometry();
         const QPixmap shot =
             window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
-        const QString file = folder.filePath(name + ".png");
+        const QString file = folder.filePath(name + suffix + ".png");
         if (shot.isNull() || !shot.save(file)) {
             std::fprintf(stderr, "shoot_games: could not write %s\n", qPrintable(file));
             return 1;
