@@ -3,42 +3,66 @@
 #include "platform/screen.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmapCache>
 
 namespace platform {
 
-Image::Image(QWidget* parent, const QString& name, int index) : QLabel(parent), Control(name, index)
+Image::Image(QWidget* parent, const QString& name, int index) : QWidget(parent), Control(name, index)
 {
     bindWidget(this, false);
-    // At natural size the picture sits in the corner, whatever the control's size.
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void Image::setPicture(Picture picture)
 {
     picture_ = std::move(picture);
-    // QLabel shares the pixmap's data; an empty picture clears the control.
-    if (picture_)
-        setPixmap(*picture_);
-    else
-        clear();
     takeNaturalSize();
+    update();
 }
 
 void Image::setStretch(bool stretch)
 {
-    setScaledContents(stretch);
+    stretch_ = stretch;
     takeNaturalSize();
+    update();
 }
 
 void Image::takeNaturalSize()
 {
-    if (hasScaledContents() || !picture_)
+    if (stretch_ || !picture_)
         return;
     const QSize own = picture_->deviceIndependentSize().toSize();
     setSizeTwips(TwipsX(own.width()), TwipsY(own.height()));
 }
 
 void Image::Refresh() { repaint(); }
+
+void Image::paintEvent(QPaintEvent*)
+{
+    if (!picture_ || picture_->isNull())
+        return;
+    QPainter painter(this);
+    if (stretch_) {
+        // Scaled once per picture and size with area averaging (crisper than
+        // a bilinear draw when shrinking), then shared by every slot; to the
+        // screen's device pixels, so a dense screen gets all of them.
+        const qreal density = devicePixelRatioF();
+        const QSize pixels = (QSizeF(size()) * density).toSize();
+        const QString key = QStringLiteral("memorie-%1-%2x%3")
+                                .arg(picture_->cacheKey())
+                                .arg(pixels.width())
+                                .arg(pixels.height());
+        QPixmap scaled;
+        if (!QPixmapCache::find(key, &scaled)) {
+            scaled = picture_->scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            scaled.setDevicePixelRatio(density);
+            QPixmapCache::insert(key, scaled);
+        }
+        painter.drawPixmap(0, 0, scaled);
+    } else {
+        painter.drawPixmap(0, 0, *picture_);
+    }
+}
 
 void Image::mouseReleaseEvent(QMouseEvent* event) { mouseReleased(*event); }
 void Image::mouseDoubleClickEvent(QMouseEvent*) { mouseDoubleClicked(); }

@@ -1,15 +1,18 @@
 #pragma once
 // An image control: shows a shared picture at its natural size or stretched
-// to the control's size (QLabel's own scaled contents), and reports clicks.
+// to the control's size, and reports clicks.
+// Drawn by hand, not by QLabel's scaled contents: QLabel scales its picture
+// anew in every label on every change, which made a card turn ten times
+// dearer; here each picture is scaled once per size and shared by every slot.
 
 #include "platform/control.h"
 #include "platform/picture.h"
 
-#include <QLabel>
+#include <QWidget>
 
 namespace platform {
 
-class Image : public QLabel, public Control {
+class Image : public QWidget, public Control {
     Q_OBJECT
 public:
     Image(QWidget* parent, const QString& name, int index = -1);
@@ -17,18 +20,20 @@ public:
     const Picture& GetPicture() const { return picture_; }
     // Takes the very object given: no copy, no decoding.
     void setPicture(Picture picture);
-    bool Stretch() const { return hasScaledContents(); }
+    bool Stretch() const { return stretch_; }
     void setStretch(bool stretch);
     // Repaints the control now, before the caller goes on.
     void Refresh();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void takeNaturalSize();
     Picture picture_;
+    bool stretch_ = false;
 };
 
 }  // namespace platform
