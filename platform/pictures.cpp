@@ -11,7 +11,7 @@ namespace platform {
 namespace {
 
 // A picture's file keeps the format it was drawn in; the name alone finds it.
-const char* const extensions[] = {"png", "ico", "bmp", "jpg", "gif"};
+const char* const extensions[] = {"ppm", "png", "ico", "bmp", "jpg", "gif"};
 
 QByteArray pictureBytes(const QString& name)
 {
@@ -23,10 +23,15 @@ QByteArray pictureBytes(const QString& name)
     return {};
 }
 
+int decodes = 0;
+
 }  // namespace
+
+int DecodeCount() { return decodes; }
 
 QImage DecodePicture(const QByteArray& bytes)
 {
+    ++decodes;
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);

@@ -32,7 +32,15 @@ memorie_install() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
 }
 
+# Extra arguments go to CMake (the sanitizer build passes its flags this way).
 memorie_build() {
-  cmake -S "$MEMORIE_ROOT" -B "$MEMORIE_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake -S "$MEMORIE_ROOT" -B "$MEMORIE_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
   cmake --build "$MEMORIE_BUILD" --parallel "$(nproc)"
+}
+
+# How a sanitizer build runs: stop at the first report, with its whole stack.
+memorie_sanitizer_environment() {
+  export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  export LSAN_OPTIONS=suppressions=$MEMORIE_ROOT/tests/sanitizers/leaks.supp:print_suppressions=0
 }

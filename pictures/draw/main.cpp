@@ -78,6 +78,10 @@ void writePicture(const QDir& folder, const QString& name, const QImage& image)
         writeBytes(folder.filePath(name + ".ico"), drawing::iconFile({image}));
     } else if (name == "AuthorPortrait") {
         writeImage(folder.filePath(name + ".bmp"), image.convertToFormat(QImage::Format_RGB888), "bmp");
+    } else if (!image.hasAlphaChannel()) {
+        // Binary PPM: Qt reads it several times faster than PNG, which
+        // matters when a game window decodes its sixteen pictures.
+        writeImage(folder.filePath(name + ".ppm"), image, "ppm");
     } else {
         writeImage(folder.filePath(name + ".png"), image, "png");
     }
