@@ -1,4 +1,5 @@
 #include "game/game_windows_registry.h"
+#include "platform/fontconfiguration.h"
 #include "platform/forms.h"
 #include "shell/shell_windows_registry.h"
 
@@ -6,6 +7,7 @@
 
 int main(int argc, char* argv[])
 {
+    platform::UseOwnFontConfiguration();
     QApplication app(argc, argv);
     RegisterShellWindows();
     game::RegisterGameWindows();

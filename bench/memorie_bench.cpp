@@ -8,6 +8,7 @@
 //   memorie_bench click-bare W H     repaints of a W x H QLabel showing the card back
 //   memorie_bench click-memorie      card clicks on frmMemory, each with its synchronous repaint
 //   memorie_bench session [games]    games opened, played and closed across the three game windows
+//                                    (MEMORIE_BENCH_TRACE=1: memory every 500 games on stderr)
 //
 // Prints "<mode> key=value ...". The part of a mode that is measured runs
 // inside Measured(), which callgrind is told to count alone
@@ -18,6 +19,7 @@
 #include "game/game_window.h"
 #include "game/game_windows_registry.h"
 #include "platform/button.h"
+#include "platform/fontconfiguration.h"
 #include "platform/forms.h"
 #include "platform/image.h"
 #include "platform/pictures.h"
@@ -32,6 +34,8 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+
+#include <malloc.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -265,7 +269,13 @@ void PlayAMissAndAPair(const GameWindow& window)
     Settle();
 }
 
-long ResidentKb() { return StatusKb("VmRSS:"); }
+// Resident memory once the allocator has handed back what it keeps free for
+// reuse: what the program holds, not where glibc's heap happens to end.
+long ResidentKb()
+{
+    malloc_trim(0);
+    return StatusKb("VmRSS:");
+}
 
 // A long session of a child at the chooser: the three games in turn, each
 // opened, played to the win (even games) or played a little and stopped (odd
@@ -276,13 +286,16 @@ int Session(int games)
     const QStringList names{QStringLiteral("frmMemory"), QStringLiteral("frmmunten"), QStringLiteral("frmbiljet")};
     // Warm-up: every window has been opened, painted and closed a few times,
     // so that every picture is decoded and every cache is filled.
-    constexpr int kWarmUp = 30;
+    constexpr int kWarmUp = 300;
     long residentAfterWarmUp = 0;
     int decodesAfterWarmUp = 0;
     int won = 0;
     QElapsedTimer timer;
     timer.start();
     for (int g = 0; g < games; ++g) {
+        if (g % 500 == 0 && qEnvironmentVariableIsSet("MEMORIE_BENCH_TRACE"))
+            std::fprintf(stderr, "game %d: %ld kB resident, %zu kB allocated\n", g, ResidentKb(),
+                         mallinfo2().uordblks / 1024);
         if (g == kWarmUp) {
             residentAfterWarmUp = ResidentKb();
             decodesAfterWarmUp = platform::DecodeCount();
@@ -315,8 +328,11 @@ int Usage()
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
     const QString mode = argc > 1 ? QString::fromLatin1(argv[1]) : QString();
+    // The program's own start, as app/main.cpp does it; the baselines are bare Qt.
+    if (!mode.endsWith(QLatin1String("-bare")))
+        platform::UseOwnFontConfiguration();
+    QApplication app(argc, argv);
     if (mode == QLatin1String("start-bare")) {
         // The smallest window that shows text: it pays for the font database
         // as every window with a caption does.

@@ -28,7 +28,6 @@ QFont DesignFont(const QString& designFace, double points, bool bold)
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setStyleStrategy(QFont::PreferNoShaping);
-    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 

@@ -8,7 +8,7 @@ MEMORIE_BUILD=${MEMORIE_BUILD:-$MEMORIE_ROOT/build}
 # Build tools, Qt, the look-alike fonts for the design's Windows faces, and a
 # virtual X display for the screenshot and real-display checks.
 MEMORIE_PACKAGES=(
-  g++ cmake ninja-build qt6-base-dev
+  g++ cmake ninja-build qt6-base-dev libfontconfig-dev
   fonts-dejavu-core fonts-liberation2 fonts-urw-base35
   xvfb xauth openbox x11-utils xdotool
 )
