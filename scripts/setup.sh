@@ -38,6 +38,14 @@ memorie_build() {
   cmake --build "$MEMORIE_BUILD" --parallel "$(nproc)"
 }
 
+# The tests built with AddressSanitizer and UndefinedBehaviorSanitizer, in a
+# folder of their own.
+MEMORIE_ASAN_BUILD=${MEMORIE_ASAN_BUILD:-$MEMORIE_ROOT/build-asan}
+memorie_build_sanitized() {
+  MEMORIE_BUILD=$MEMORIE_ASAN_BUILD memorie_build -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+}
+
 # How a sanitizer build runs: stop at the first report, with its whole stack.
 memorie_sanitizer_environment() {
   export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
