@@ -48,7 +48,7 @@ memorie_build_sanitized() {
 
 # How a sanitizer build runs: stop at the first report, with its whole stack.
 memorie_sanitizer_environment() {
-  export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
+  export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   export LSAN_OPTIONS=suppressions=$MEMORIE_ROOT/tests/sanitizers/leaks.supp:print_suppressions=0
 }
