@@ -172,7 +172,7 @@ void CloseGame(GameWindow& window)
     Settle();
 }
 
-int OpenGame()
+int OpenGameTwice()
 {
     StartMemorie();
     const QString name = QStringLiteral("frmMemory");
@@ -197,15 +197,21 @@ int ClickMemorie()
 {
     StartMemorie();
     GameWindow& window = OpenGame(QStringLiteral("frmMemory"));
-    const int slotCount = window.Game().SlotCount();
+    const game::MemoryGame& game = window.Game();
     double ms = 0;
+    int next = 0;
     for (int i = 0; i < kClicks; ++i) {
         // A won game ignores its cards: start the next one, unmeasured.
-        if (!window.Game().InProgress()) {
+        if (!game.InProgress()) {
             QTest::mouseClick(&ButtonOf(window, "cmdNew"), Qt::LeftButton);
             Settle();
         }
-        platform::Image& slot = Slot(window, (i * 5) % slotCount);
+        // Every measured click turns a card: the next one lying face down,
+        // stepping through the board so that misses and pairs both come.
+        do
+            next = (next + 5) % game.SlotCount();
+        while (game.ConditionOf(next) != game::MemoryGame::CardCondition::Down);
+        platform::Image& slot = Slot(window, next);
         ms += Measured([&] { QTest::mouseClick(&slot, Qt::LeftButton); });
         // What the click left for later (the cards of a miss turned back,
         // the counter) is painted outside the measurement.
@@ -349,7 +355,7 @@ int main(int argc, char* argv[])
     }
     int status = 0;
     if (mode == QLatin1String("open-game"))
-        status = OpenGame();
+        status = OpenGameTwice();
     else if (mode == QLatin1String("click-memorie"))
         status = ClickMemorie();
     else if (mode == QLatin1String("click-bare") && argc == 4)
