@@ -1,16 +1,27 @@
 #include "game/game_windows_registry.h"
+#include "platform/display.h"
 #include "platform/fontconfiguration.h"
 #include "platform/forms.h"
 #include "shell/shell_windows_registry.h"
+#include "windows/window_names.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char* argv[])
 {
+    platform::DisplayCheck display;
+    if (!display.Answers()) {
+        std::fputs(platform::NoDisplayMessage, stderr);
+        return 1;
+    }
+    QGuiApplication::setDesktopFileName(QStringLiteral(MEMORIE_APP_ID));
     platform::UseOwnFontConfiguration();
     QApplication app(argc, argv);
+    display.Release();
     RegisterShellWindows();
     game::RegisterGameWindows();
-    platform::Forms::Instance().Start(QStringLiteral("MDIForm2"));
+    platform::Forms::Instance().Start(names::MDIForm2);
     return app.exec();
 }

@@ -1,6 +1,5 @@
 #include "game/game_window.h"
 
-#include "game/card_list.h"
 #include "platform/button.h"
 #include "platform/forms.h"
 #include "platform/image.h"
@@ -21,8 +20,13 @@ GameWindow::GameWindow(const GameVariant& variant)
       game_(variant.pairCount, random_.Source()),
       lblGuesses_(Get<platform::Label>("lblGuesses")),
       cmdNew_(Get<platform::Button>("cmdNew")),
-      cmdExit_(Get<platform::Button>("cmdExit"))
+      cmdExit_(Get<platform::Button>("cmdExit")),
+      imgBack_(Get<platform::Image>("imgBack"))
 {
+    for (int slot = 0; slot < game_.SlotCount(); ++slot)
+        slots_.push_back(&Get<platform::Image>("imgHidden", slot));
+    for (int face = 0; face < game_.PairCount(); ++face)
+        faces_.push_back(&Get<platform::Image>("imgChoice", face));
     cmdNew_.setClickHandler([this] { cmdNew_Click(); });
     cmdExit_.setClickHandler([this] { cmdExit_Click(); });
     for (int slot = 0; slot < game_.SlotCount(); ++slot)
@@ -36,7 +40,7 @@ void GameWindow::Form_Load()
     // Centred at the size the window has now, kept as single precision.
     setLeft(static_cast<float>((platform::Screen::Width() - Width()) / 2.0));
     setTop(static_cast<float>((platform::Screen::Height() - Height()) / 2.0));
-    cmdNew_.setEnabled(true);
+    showProgress();
 }
 
 void GameWindow::Form_Activate()
@@ -54,8 +58,13 @@ void GameWindow::cmdNew_Click()
         Slot(slot).setPicture(back);
         Slot(slot).setVisible(true);
     }
-    cmdNew_.setEnabled(false);
-    cmdExit_.setCaption(kStopCaption);
+    showProgress();
+}
+
+void GameWindow::showProgress()
+{
+    cmdNew_.setEnabled(!game_.InProgress());
+    cmdExit_.setCaption(game_.InProgress() ? kStopCaption : kExitCaption);
 }
 
 void GameWindow::cmdExit_Click()
@@ -65,8 +74,7 @@ void GameWindow::cmdExit_Click()
         return;
     }
     game_.StopGame();
-    cmdExit_.setCaption(kExitCaption);
-    cmdNew_.setEnabled(true);
+    showProgress();
 }
 
 void GameWindow::imgHidden_Click(int Index)
@@ -93,18 +101,8 @@ void GameWindow::imgHidden_Click(int Index)
     }
 }
 
-void GameWindow::Shuffle(std::int16_t numberOfItems, std::span<std::int16_t> numberList)
-{
-    game::Shuffle(numberOfItems, numberList, random_.Source());
-}
+platform::Picture GameWindow::FacePicture(int face) const { return faces_[size_t(face)]->GetPicture(); }
 
-platform::Image& GameWindow::Slot(int slot) const { return Get<platform::Image>("imgHidden", slot); }
-
-platform::Picture GameWindow::FacePicture(int face) const
-{
-    return Get<platform::Image>("imgChoice", face).GetPicture();
-}
-
-platform::Picture GameWindow::BackPicture() const { return Get<platform::Image>("imgBack").GetPicture(); }
+platform::Picture GameWindow::BackPicture() const { return imgBack_.GetPicture(); }
 
 }  // namespace game

@@ -9,8 +9,7 @@
 #include "platform/form.h"
 #include "platform/picture.h"
 
-#include <cstdint>
-#include <span>
+#include <vector>
 
 namespace platform {
 class Button;
@@ -34,11 +33,10 @@ public:
     void cmdExit_Click();
     void imgHidden_Click(int Index);
 
-    // The deal's shuffle, drawing from this window's generator.
-    void Shuffle(std::int16_t numberOfItems, std::span<std::int16_t> numberList);
-
 private:
-    platform::Image& Slot(int slot) const;
+    // The buttons show whether a game runs; the model alone knows.
+    void showProgress();
+    platform::Image& Slot(int slot) const { return *slots_[size_t(slot)]; }
     platform::Picture FacePicture(int face) const;
     platform::Picture BackPicture() const;
 
@@ -48,6 +46,9 @@ private:
     platform::Label& lblGuesses_;
     platform::Button& cmdNew_;
     platform::Button& cmdExit_;
+    platform::Image& imgBack_;
+    std::vector<platform::Image*> slots_;  // imgHidden, by slot
+    std::vector<platform::Image*> faces_;  // imgChoice, by face
 };
 
 }  // namespace game

@@ -13,7 +13,7 @@ namespace platform {
 class Button : public QPushButton, public Control {
     Q_OBJECT
 public:
-    // Visible is the control\'s own: it keeps the control\'s state in step.
+    // Both bases have a setVisible; the control's reads and writes the widget's own.
     using Control::setVisible;
     Button(QWidget* parent, const QString& name, int index = -1);
 

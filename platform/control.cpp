@@ -1,5 +1,7 @@
 #include "platform/control.h"
 
+#include "platform/handler.h"
+
 #include "platform/fonts.h"
 #include "platform/screen.h"
 
@@ -49,9 +51,10 @@ void Control::applyGeometry()
                          PixelsY(rect_.top + rect_.height) - y);
 }
 
+bool Control::Visible() const { return widget_ && !widget_->isHidden(); }
+
 void Control::setVisible(bool visible)
 {
-    visible_ = visible;
     if (widget_)
         widget_->setVisible(visible);
 }
@@ -134,11 +137,7 @@ void Control::setFont(const QString& designFace, double points, bool bold)
     fontChanged();
 }
 
-void Control::Click()
-{
-    if (click_)
-        click_();
-}
+void Control::Click() { RunHandler(click_); }
 
 void Control::mouseReleased(const QMouseEvent& event)
 {
@@ -152,9 +151,11 @@ void Control::setParentWidget(QWidget* parent)
 {
     if (!widget_)
         return;
+    // A widget given a new parent is hidden: it keeps what it was.
+    const bool visible = Visible();
     widget_->setParent(parent);
     applyGeometry();
-    widget_->setVisible(visible_);
+    widget_->setVisible(visible);
     widget_->raise();
 }
 

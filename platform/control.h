@@ -48,7 +48,8 @@ public:
     void setHeight(double twips);
     void Move(double left, double top, double width, double height);
 
-    bool Visible() const { return visible_; }
+    // The widget's own state, however it was hidden or shown.
+    bool Visible() const;
     void setVisible(bool visible);
 
     // Numeric properties by name ("Left", "Top", "Width", "Height" on every
@@ -94,7 +95,6 @@ private:
     QString name_;
     int index_;
     TwipsRect rect_;
-    bool visible_ = true;
     QWidget* widget_ = nullptr;
     bool hasFont_ = false;
     QString fontName_;

@@ -29,7 +29,8 @@ void DialogBorder::paintEvent(QPaintEvent*)
 {
     // Two bevels, light above and left, dark below and right.
     QPainter painter(this);
-    const QRect outer = rect().adjusted(0, 0, -1, -1);
+    // rect() ends on the window's last column and row: the edge itself.
+    const QRect outer = rect();
     const QRect inner = outer.adjusted(1, 1, -1, -1);
     const auto bevel = [&painter](const QRect& r, const QColor& light, const QColor& dark) {
         painter.setPen(light);

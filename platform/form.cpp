@@ -14,13 +14,22 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPlatformSurfaceEvent>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
 
 namespace platform {
 namespace {
+
+// The frame the window manager gave the last top-level window of ours that
+// it framed; a window not yet shown reckons with the same.
+QMargins lastFrame;
+// Until a window of ours has its own frame, the maximised frame window's
+// (which lacks the side borders) is the nearest guess.
+bool lastFrameIsOwn = false;
 
 // Buttons, frames and the common controls lie above labels, pictures and
 // shapes of the same container.
@@ -177,10 +186,32 @@ QWidget* Form::Outer()
 void Form::setLeft(double twips) { Move(twips, rect_.top); }
 void Form::setTop(double twips) { Move(rect_.left, twips); }
 
+QMargins Form::frameMargins() const
+{
+    if (kind_ != FormKind::TopLevel)
+        return {};
+    if (const QWindow* window = windowHandle(); window && isVisible() && !window->frameMargins().isNull())
+        return window->frameMargins();
+    return lastFrame;
+}
+
+double Form::Width() const
+{
+    const QMargins frame = frameMargins();
+    return rect_.width + TwipsX(frame.left() + frame.right());
+}
+
+double Form::Height() const
+{
+    const QMargins frame = frameMargins();
+    return rect_.height + TwipsY(frame.top() + frame.bottom());
+}
+
 void Form::setWidth(double twips)
 {
     if (std::isfinite(twips)) {
-        rect_.width = std::max(0.0, twips);
+        const QMargins frame = frameMargins();
+        rect_.width = std::max(0.0, twips - TwipsX(frame.left() + frame.right()));
         applyGeometry();
     }
 }
@@ -188,7 +219,8 @@ void Form::setWidth(double twips)
 void Form::setHeight(double twips)
 {
     if (std::isfinite(twips)) {
-        rect_.height = std::max(0.0, twips);
+        const QMargins frame = frameMargins();
+        rect_.height = std::max(0.0, twips - TwipsY(frame.top() + frame.bottom()));
         applyGeometry();
     }
 }
@@ -219,10 +251,19 @@ void Form::applyGeometry()
         setFixedSize(width, height);
     }
     QWidget* outer = Outer();
-    if (outer != this)
+    if (outer != this) {
         outer->setGeometry(QRect(position, QSize(width, height)));
-    else
-        move(position);
+    } else {
+        // Never above or left of the screen's available area, so that the
+        // title bar and its buttons stay within reach on a small screen.
+        const QPoint first = Screen::AvailableTopLeft();
+        const QPoint placed(std::max(position.x(), first.x()), std::max(position.y(), first.y()));
+        if (placed.x() != position.x())
+            rect_.left = TwipsX(placed.x());
+        if (placed.y() != position.y())
+            rect_.top = TwipsY(placed.y());
+        move(placed);
+    }
     dockStatusBars();
 }
 
@@ -243,9 +284,47 @@ void Form::resizeEvent(QResizeEvent* event)
 
 bool Form::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
-        Forms::Instance().WindowActivated(this);
-    return QWidget::event(event);
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Resize)
+        takeFrame();
+    if (event->type() == QEvent::PlatformSurface &&
+        static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
+            QPlatformSurfaceEvent::SurfaceCreated)
+        askForTitleBarOnly();
+    return handled;
+}
+
+// X11 window managers draw a title bar without buttons only when the Motif
+// hints carry decorations, and Qt writes decorations for a customised title
+// bar only when it has a close button. Asking the window system (not the
+// widget, whose flags stay as designed) for the close function gives a
+// title bar with no minimise or maximise button; openbox, for one, draws its
+// close button whatever a window asks.
+void Form::askForTitleBarOnly()
+{
+    constexpr Qt::WindowFlags buttons =
+        Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+    QWindow* window = windowHandle();
+    if (kind_ != FormKind::TopLevel || !window)
+        return;
+    const Qt::WindowFlags flags = window->flags();
+    if ((flags & Qt::CustomizeWindowHint) && (flags & Qt::WindowTitleHint) && !(flags & buttons))
+        window->setFlags(flags | Qt::WindowCloseButtonHint);
+}
+
+// The window manager has framed the window once it reports the frame.
+void Form::takeFrame()
+{
+    if (kind_ == FormKind::MdiChild || !isVisible() || !windowHandle() || windowHandle()->frameMargins().isNull())
+        return;
+    const QMargins frame = windowHandle()->frameMargins();
+    if (kind_ == FormKind::MdiFrame) {
+        if (!lastFrameIsOwn)
+            lastFrame = frame;
+        return;
+    }
+    lastFrame = frame;
+    lastFrameIsOwn = true;
 }
 
 void Form::closeEvent(QCloseEvent* event)

@@ -7,6 +7,7 @@
 #include "platform/formdef.h"
 
 #include <QMap>
+#include <QMargins>
 #include <QWidget>
 
 #include <memory>
@@ -30,12 +31,13 @@ public:
     bool OpensMaximised() const { return opensMaximised_; }
     QString Tag;
 
-    // Outer position (for a child window: in the frame's client area) and
-    // client size, in twips.
+    // Position and size of the window's outer box, in twips: for a
+    // top-level window the box includes the window manager's frame, for a
+    // child window it is the window itself, placed in the frame's client area.
     double Left() const { return rect_.left; }
     double Top() const { return rect_.top; }
-    double Width() const { return rect_.width; }
-    double Height() const { return rect_.height; }
+    double Width() const;
+    double Height() const;
     void setLeft(double twips);
     void setTop(double twips);
     void setWidth(double twips);
@@ -76,13 +78,19 @@ private:
     Control* create(const ControlDef& def);
     Control* createMenu(const ControlDef& def);
     void applyGeometry();
+    // What the window manager's frame adds around the client area: this
+    // window's own once it is framed, else the frame of the program's last
+    // framed window, which the next one will most likely get too.
+    QMargins frameMargins() const;
+    void askForTitleBarOnly();
+    void takeFrame();
     void dockStatusBars();
 
     QString name_;
     FormKind kind_;
     Border border_;
     bool opensMaximised_;
-    TwipsRect rect_;
+    TwipsRect rect_;  // left, top of the outer box; width, height of the client area
     std::vector<Control*> controls_;  // owned by Qt through their parents
     QMap<QString, QMenu*> menus_;
     QMdiArea* mdiArea_ = nullptr;

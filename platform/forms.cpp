@@ -1,9 +1,13 @@
 #include "platform/forms.h"
 
+#include "platform/handler.h"
+
 #include <QApplication>
+#include <QWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace platform {
@@ -26,6 +30,7 @@ Form& Forms::Load(const QString& name)
 {
     if (Form* form = Find(name))
         return *form;
+    listen();
     auto factory = factories_.find(name);
     if (factory == factories_.end())
         throw std::logic_error("no window named " + name.toStdString());
@@ -76,6 +81,7 @@ void Forms::Show(const QString& name)
     Form& form = Load(name);
     if (form.Kind() == FormKind::MdiChild) {
         auto* sub = static_cast<QMdiSubWindow*>(form.Outer());
+        unminimise(*frame_);
         form.show();
         sub->show();
         sub->raise();
@@ -83,10 +89,18 @@ void Forms::Show(const QString& name)
         if (frame_->isVisible())
             requestActivation(frame_);
     } else {
+        unminimise(form);
         form.show();
         requestActivation(&form);
     }
     activated(activeWithin(form));
+}
+
+// A minimised window stays iconic through show(): Show restores it.
+void Forms::unminimise(QWidget& window)
+{
+    if (window.windowState() & Qt::WindowMinimized)
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
 }
 
 Form* Forms::activeWithin(Form& window) const
@@ -98,34 +112,68 @@ Form* Forms::activeWithin(Form& window) const
     return child ? child : &window;
 }
 
-namespace {
-
-// How long the window system may take to answer a request: until then,
-// reports about other windows are late echoes of earlier requests.
-constexpr qint64 kRequestLifetimeMs = 500;
-
-}  // namespace
-
 void Forms::requestActivation(QWidget* window)
 {
     window->raise();
     window->activateWindow();
     forgetRequests(window);
-    if (requested_.window && !requested_.since.hasExpired(kRequestLifetimeMs))
-        overtaken_.push_back(requested_);
-    requested_.window = nullptr;
     // The window that is active already gets no report to wait for.
-    if (QApplication::activeWindow() == window)
-        return;
-    requested_.window = window;
-    requested_.since.start();
+    if (QApplication::activeWindow() != window)
+        pending_.emplace_back(window);
 }
 
 void Forms::forgetRequests(QWidget* window)
 {
-    if (requested_.window == window)
-        requested_.window = nullptr;
-    std::erase_if(overtaken_, [window](const Request& request) { return request.window == window; });
+    std::erase(pending_, window);
+    std::erase(overtaken_, window);
+}
+
+void Forms::listen()
+{
+    if (listening_)
+        return;
+    listening_ = true;
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &Forms::focusMovedTo);
+    // Once the focus has gone to another program, the window system has
+    // answered or dropped every request: what comes next is the child's doing.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive) {
+            pending_.clear();
+            overtaken_.clear();
+        }
+    });
+}
+
+void Forms::focusMovedTo(QWindow* focus)
+{
+    Form* window = nullptr;
+    for (const auto& [name, form] : loaded_)
+        if (form && form->Kind() != FormKind::MdiChild && form->windowHandle() == focus)
+            window = form;
+    if (!window)
+        return;
+    std::erase(pending_, nullptr);
+    if (auto answered = std::find(pending_.begin(), pending_.end(), window); answered != pending_.end()) {
+        // The answer to a request, whose Activate Show raised already. The
+        // requests asked before it were overtaken; so is this one if a later
+        // request still waits, for the window system may report it again
+        // after answering that one.
+        auto end = answered + 1;
+        if (end == pending_.end())
+            end = answered;
+        overtaken_.insert(overtaken_.end(), pending_.begin(), end);
+        pending_.erase(pending_.begin(), answered + 1);
+        return;
+    }
+    // Echoes: the window system reports an overtaken request again (Qt asks
+    // once more when a new window is mapped), or the window already active.
+    if (std::find(overtaken_.begin(), overtaken_.end(), window) != overtaken_.end() ||
+        activeWithin(*window) == active_)
+        return;
+    // The child went to another window: the window system has moved on.
+    pending_.clear();
+    overtaken_.clear();
+    activated(activeWithin(*window));
 }
 
 void Forms::Hide(const QString& name)
@@ -219,31 +267,6 @@ void Forms::Closed(Form* form)
         active_ = nullptr;
 }
 
-void Forms::WindowActivated(Form* window)
-{
-    // The window system reports activations late. Right after Show asked for
-    // a window, a report about an earlier window is stale: Show has already
-    // raised the Activate that counts. A request the window system never
-    // answers stops holding reports back after a moment.
-    std::erase_if(overtaken_, [](const Request& request) {
-        return !request.window || request.since.hasExpired(kRequestLifetimeMs);
-    });
-    if (requested_.window && !requested_.since.hasExpired(kRequestLifetimeMs)) {
-        if (requested_.window != window)
-            return;
-    } else {
-        // A window Show asked for just before the last one may be reported
-        // active after it (on X11 once by the window manager and once more
-        // for the request itself): no switch the child made.
-        for (const Request& request : overtaken_)
-            if (request.window == window)
-                return;
-    }
-    requested_.window = nullptr;
-    if (window->Kind() != FormKind::MdiChild)
-        activated(activeWithin(*window));
-}
-
 void Forms::activated(Form* form)
 {
     // Coming back to the window that was active before (from another
@@ -251,7 +274,7 @@ void Forms::activated(Form* form)
     if (!form || form == active_)
         return;
     active_ = form;
-    form->Form_Activate();
+    RunHandler([form] { form->Form_Activate(); });
 }
 
 void Forms::EndProgram()

@@ -6,7 +6,6 @@
 
 #include "platform/form.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 
@@ -15,6 +14,7 @@
 #include <vector>
 
 class QMdiSubWindow;
+class QWindow;
 
 namespace platform {
 
@@ -51,12 +51,16 @@ public:
     void setEndHandler(std::function<void()> handler) { endHandler_ = std::move(handler); }
 
     // Called by the windows themselves.
-    void WindowActivated(Form* window);
     void Closed(Form* form);
 
 private:
     Forms() = default;
+    // Qt's reports: the window that has the focus now, and the program
+    // losing the focus to another one.
+    void listen();
+    void focusMovedTo(QWindow* window);
     void activated(Form* form);
+    static void unminimise(QWidget& window);
     // The window that counts as active while window is in front: for the
     // frame, its active child, if one is showing.
     Form* activeWithin(Form& window) const;
@@ -66,22 +70,19 @@ private:
     void requestActivation(QWidget* window);
     void forgetRequests(QWidget* window);
 
-    // Show's request to the window system to make a window active.
-    struct Request {
-        QPointer<QWidget> window;
-        QElapsedTimer since;
-    };
-
     std::map<QString, Factory> factories_;
     std::map<QString, QPointer<Form>> loaded_;
     QPointer<Form> frame_;
     QPointer<Form> active_;
-    // The window Show last asked the window system to activate, until the
-    // window system reports it active.
-    Request requested_;
-    // Earlier requests that a later Show overtook before the window system
-    // answered them: their answers may still come, even after the later one.
-    std::vector<Request> overtaken_;
+    bool listening_ = false;
+    // The windows Show asked the window system to activate, oldest first,
+    // until it reports them active: that report is its answer, no switch.
+    std::vector<QPointer<QWidget>> pending_;
+    // Requests that a later one overtook: the window system may still report
+    // them, even after the later one, and that is no switch either. Kept
+    // until the child switches to a window that is neither, or the program
+    // loses the focus.
+    std::vector<QPointer<QWidget>> overtaken_;
     bool ended_ = false;
     std::function<void()> endHandler_;
 };

@@ -12,7 +12,7 @@ namespace platform {
 class Frame : public QFrame, public Control {
     Q_OBJECT
 public:
-    // Visible is the control\'s own: it keeps the control\'s state in step.
+    // Both bases have a setVisible; the control's reads and writes the widget's own.
     using Control::setVisible;
     Frame(QWidget* parent, const QString& name, int index = -1);
     void setBackColour(const QColor& colour);
@@ -21,7 +21,7 @@ public:
 class Shape : public QWidget, public Control {
     Q_OBJECT
 public:
-    // Visible is the control\'s own: it keeps the control\'s state in step.
+    // Both bases have a setVisible; the control's reads and writes the widget's own.
     using Control::setVisible;
     Shape(QWidget* parent, const QString& name, int index = -1);
     void setFillColour(const QColor& colour) { fill_ = colour; update(); }

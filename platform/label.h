@@ -11,7 +11,7 @@ namespace platform {
 class Label : public QLabel, public Control {
     Q_OBJECT
 public:
-    // Visible is the control\'s own: it keeps the control\'s state in step.
+    // Both bases have a setVisible; the control's reads and writes the widget's own.
     using Control::setVisible;
     Label(QWidget* parent, const QString& name, int index = -1);
 

@@ -37,6 +37,14 @@ ScreenMetrics Screen::Pixels(int widthPx, int heightPx)
     return {widthPx * 15.0, heightPx * 15.0, 15.0, 15.0};
 }
 
+QPoint Screen::AvailableTopLeft()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (overridden || !screen)
+        return {};
+    return screen->availableGeometry().topLeft();
+}
+
 void Screen::Override(std::optional<ScreenMetrics> metrics) { overridden = metrics; }
 
 namespace {

@@ -3,6 +3,8 @@
 // pixels that every window and control uses. Tests can pretend to run on any
 // screen size by overriding the metrics.
 
+#include <QPoint>
+
 #include <optional>
 
 namespace platform {
@@ -21,6 +23,9 @@ public:
     static double TwipsPerPixelX();
     static double TwipsPerPixelY();
     static ScreenMetrics Metrics();
+    // The top-left pixel of the screen's area for windows (below a panel
+    // along the top, say); the corner of an overridden screen.
+    static QPoint AvailableTopLeft();
 
     // A screen of widthPx x heightPx at 96 dpi, for tests and benchmarks.
     static ScreenMetrics Pixels(int widthPx, int heightPx);

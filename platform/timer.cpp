@@ -1,5 +1,7 @@
 #include "platform/timer.h"
 
+#include "platform/handler.h"
+
 namespace platform {
 
 Timer::Timer(QObject* parent, const QString& name, int index) : QObject(parent), Control(name, index)
@@ -30,10 +32,6 @@ void Timer::sync()
         timer_.stop();
 }
 
-void Timer::Tick()
-{
-    if (tick_)
-        tick_();
-}
+void Timer::Tick() { RunHandler(tick_); }
 
 }  // namespace platform

@@ -1,14 +1,16 @@
-# Shared set-up for scripts/play and scripts/test: installs the Debian packages
-# that are missing (and only then runs apt-get) and builds the program.
+# Shared set-up for scripts/play, scripts/test, scripts/package and
+# scripts/check-package: installs the Debian packages that are missing (and
+# only then runs apt-get) and builds the program.
 # Sourced, not run: it uses the caller's shell options.
 
 MEMORIE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 MEMORIE_BUILD=${MEMORIE_BUILD:-$MEMORIE_ROOT/build}
 
-# Build tools, Qt, the look-alike fonts for the design's Windows faces, and a
-# virtual X display for the screenshot and real-display checks.
+# Build tools, Qt (and libxcb for the display check), the look-alike fonts for
+# the design's Windows faces, and a virtual X display for the screenshot and
+# real-display checks. The scripts pass their own extra tools to memorie_install.
 MEMORIE_PACKAGES=(
-  g++ cmake ninja-build qt6-base-dev libfontconfig-dev
+  g++ cmake ninja-build qt6-base-dev libxcb1-dev libfontconfig-dev
   fonts-dejavu-core fonts-liberation2 fonts-urw-base35
   xvfb xauth openbox x11-utils xdotool
 )
@@ -32,18 +34,26 @@ memorie_install() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
 }
 
-# Extra arguments go to CMake (the sanitizer build passes its flags this way).
+# memorie_build [target...]: builds the targets named, or everything.
+# MEMORIE_CMAKE_ARGS, an array, adds CMake options (the sanitizer build sets its
+# flags this way).
 memorie_build() {
-  cmake -S "$MEMORIE_ROOT" -B "$MEMORIE_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-  cmake --build "$MEMORIE_BUILD" --parallel "$(nproc)"
+  cmake -S "$MEMORIE_ROOT" -B "$MEMORIE_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    ${MEMORIE_CMAKE_ARGS[@]+"${MEMORIE_CMAKE_ARGS[@]}"} >/dev/null
+  local targets=()
+  [ $# -gt 0 ] && targets=(--target "$@")
+  cmake --build "$MEMORIE_BUILD" --parallel "$(nproc)" "${targets[@]}"
 }
 
 # The tests built with AddressSanitizer and UndefinedBehaviorSanitizer, in a
 # folder of their own.
 MEMORIE_ASAN_BUILD=${MEMORIE_ASAN_BUILD:-$MEMORIE_ROOT/build-asan}
+# memorie_build_sanitized [target...]
 memorie_build_sanitized() {
-  MEMORIE_BUILD=$MEMORIE_ASAN_BUILD memorie_build -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+  local MEMORIE_BUILD=$MEMORIE_ASAN_BUILD
+  local MEMORIE_CMAKE_ARGS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo
+    "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer")
+  memorie_build "$@"
 }
 
 # How a sanitizer build runs: stop at the first report, with its whole stack.

@@ -14,9 +14,6 @@ public:
     void Form_Load() override { MDIForm_Load(); }
     void MDIForm_Load();
     void aftrek2_Click();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 }  // namespace shell

@@ -7,10 +7,10 @@ class Form;
 
 namespace shell {
 
-// Centres a child window in the frame's client area. Until the frame has
-// been laid out its client area has no size yet, and the screen's size
-// stands in for it. The window never starts left of or above the client
-// area, so a window larger than the area shows its top-left part.
+// Centres a child window by the screen's size, measured from the corner of
+// the frame's client area, as every shell window places itself. A window
+// larger than the screen keeps to the corner rather than going to a negative
+// position, out of reach.
 void CentreInFrame(platform::Form& child);
 
 }  // namespace shell

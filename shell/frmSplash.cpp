@@ -5,13 +5,14 @@
 #include "platform/label.h"
 #include "shell/centring.h"
 #include "windows/shell_windows.h"
+#include "windows/window_names.h"
 
 namespace shell {
 
 using platform::Button;
 using platform::Forms;
 
-frmSplash::frmSplash() : Form(frmSplashDefinition())
+frmSplash::frmSplash() : Form(frmSplashDefinition()), lblhulp_(Get<platform::Label>("lblhulp"))
 {
     Get<Button>("cmdplus").setClickHandler([this] { cmdplus_Click(); });
     Get<Button>("cmdmin").setClickHandler([this] { cmdmin_Click(); });
@@ -22,12 +23,12 @@ frmSplash::frmSplash() : Form(frmSplashDefinition())
 void frmSplash::Form_Load()
 {
     CentreInFrame(*this);
-    Get<platform::Label>("lblhulp").setCaption(QStringLiteral("Enkele spelletjes memorie"));
+    lblhulp_.setCaption(QStringLiteral("Enkele spelletjes memorie"));
 }
 
-void frmSplash::cmdplus_Click() { Forms::Instance().Show("frmmunten"); }
-void frmSplash::cmdmin_Click() { Forms::Instance().Show("frmbiljet"); }
-void frmSplash::Command2_Click() { Forms::Instance().Show("frmMemory"); }
-void frmSplash::Command1_Click() { Forms::Instance().Show("frminfo"); }
+void frmSplash::cmdplus_Click() { Forms::Instance().Show(names::frmmunten); }
+void frmSplash::cmdmin_Click() { Forms::Instance().Show(names::frmbiljet); }
+void frmSplash::Command2_Click() { Forms::Instance().Show(names::frmMemory); }
+void frmSplash::Command1_Click() { Forms::Instance().Show(names::frminfo); }
 
 }  // namespace shell

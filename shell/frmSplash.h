@@ -4,6 +4,10 @@
 
 #include "platform/form.h"
 
+namespace platform {
+class Label;
+}
+
 namespace shell {
 
 class frmSplash : public platform::Form {
@@ -16,6 +20,9 @@ public:
     void cmdmin_Click();
     void Command2_Click();
     void Command1_Click();
+
+private:
+    platform::Label& lblhulp_;
 };
 
 }  // namespace shell

@@ -23,21 +23,26 @@ constexpr int kSloganPanel = 1;
 constexpr int kProgressPart = 1;  // the second panel, counted from 0
 }  // namespace
 
-frminfo::frminfo() : Form(frminfoDefinition())
+frminfo::frminfo()
+    : Form(frminfoDefinition()),
+      lblgeld_(Get<platform::Label>("lblgeld")),
+      ProgressBar1_(Get<ProgressBar>("ProgressBar1")),
+      StatusBar1_(Get<StatusBar>("StatusBar1")),
+      Timer1_(Get<Timer>("Timer1"))
 {
-    Get<Timer>("Timer1").setTickHandler([this] { Timer1_Timer(); });
+    Timer1_.setTickHandler([this] { Timer1_Timer(); });
 }
 
 void frminfo::Form_Load()
 {
-    Get<platform::Label>("lblgeld").setCaption(
+    lblgeld_.setCaption(
         QStringLiteral(" Sinds mijn 60ste verjaardag is de software gratis\r\n via leerportaal.example "));
-    auto& bar = Get<ProgressBar>("ProgressBar1");
+    auto& bar = ProgressBar1_;
     bar.setMin(0);
     bar.setMax(kTicks);
     EmbedProgressBar(true);
-    Get<Timer>("Timer1").setEnabled(true);
-    auto& status = Get<StatusBar>("StatusBar1");
+    Timer1_.setEnabled(true);
+    auto& status = StatusBar1_;
     status.setPanelText(kSloganPanel, QStringLiteral("Lindeboom,educatieve software voor de basisschool"));
     // Empty, so that the first tick pads the slogan afresh.
     status.setPanelTag(kSloganPanel, QString());
@@ -48,23 +53,23 @@ void frminfo::Form_Load()
 // countdown.
 void frminfo::Form_Activate()
 {
-    auto& bar = Get<ProgressBar>("ProgressBar1");
+    auto& bar = ProgressBar1_;
     bar.setMin(0);
     bar.setMax(kTicks);
     EmbedProgressBar(true);
-    Get<Timer>("Timer1").setEnabled(true);
+    Timer1_.setEnabled(true);
 }
 
 void frminfo::EmbedProgressBar(bool embed)
 {
-    auto& bar = Get<ProgressBar>("ProgressBar1");
+    auto& bar = ProgressBar1_;
     if (!embed) {
         // Control::setVisible keeps the control's own Visible in step.
         bar.setParentWidget(this);
         bar.setVisible(false);
         return;
     }
-    auto& status = Get<StatusBar>("StatusBar1");
+    auto& status = StatusBar1_;
     // Edges as the status bar reports them, right and bottom exclusive; all
     // zero when it has no second panel.
     double left = 0, top = 0, right = 0, bottom = 0;
@@ -86,7 +91,7 @@ void frminfo::EmbedProgressBar(bool embed)
 
 void frminfo::Timer1_Timer()
 {
-    auto& status = Get<StatusBar>("StatusBar1");
+    auto& status = StatusBar1_;
     if (status.GetPanel(kSloganPanel).tag.isEmpty()) {
         // The slogan starts just beyond the panel's right edge. The blank is
         // measured in the window's font, not the status bar's.
@@ -101,14 +106,14 @@ void frminfo::Timer1_Timer()
 
     ++tickCount;
     if (tickCount > kTicks) {
-        Get<Timer>("Timer1").setEnabled(false);
+        Timer1_.setEnabled(false);
         EmbedProgressBar(false);
         tickCount = 0;
         Forms::Instance().Hide(Name());
         Forms::Instance().EndProgram();
         return;
     }
-    Get<ProgressBar>("ProgressBar1").setValue(tickCount);
+    ProgressBar1_.setValue(tickCount);
 }
 
 }  // namespace shell

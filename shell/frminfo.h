@@ -5,6 +5,13 @@
 
 #include "platform/form.h"
 
+namespace platform {
+class Label;
+class ProgressBar;
+class StatusBar;
+class Timer;
+}  // namespace platform
+
 namespace shell {
 
 class frminfo : public platform::Form {
@@ -25,6 +32,10 @@ private:
     void EmbedProgressBar(bool embed);
 
     int tickCount = 0;
+    platform::Label& lblgeld_;
+    platform::ProgressBar& ProgressBar1_;
+    platform::StatusBar& StatusBar1_;
+    platform::Timer& Timer1_;
 };
 
 }  // namespace shell

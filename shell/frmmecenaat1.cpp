@@ -4,6 +4,7 @@
 #include "platform/forms.h"
 #include "shell/centring.h"
 #include "windows/shell_windows.h"
+#include "windows/window_names.h"
 
 namespace shell {
 
@@ -22,7 +23,7 @@ void frmmecenaat1::Form_Activate() { CentreInFrame(*this); }
 void frmmecenaat1::cmdkombinnen_Click()
 {
     Forms::Instance().Hide(Name());
-    Forms::Instance().Show("frmSplash");
+    Forms::Instance().Show(names::frmSplash);
 }
 
 }  // namespace shell

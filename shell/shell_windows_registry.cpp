@@ -5,12 +5,13 @@
 #include "shell/frmSplash.h"
 #include "shell/frminfo.h"
 #include "shell/frmmecenaat1.h"
+#include "windows/window_names.h"
 
 void RegisterShellWindows()
 {
     auto& forms = platform::Forms::Instance();
-    forms.Register(QStringLiteral("MDIForm2"), [] { return new shell::MDIForm2; });
-    forms.Register(QStringLiteral("frmmecenaat1"), [] { return new shell::frmmecenaat1; });
-    forms.Register(QStringLiteral("frmSplash"), [] { return new shell::frmSplash; });
-    forms.Register(QStringLiteral("frminfo"), [] { return new shell::frminfo; });
+    forms.Register(names::MDIForm2, [] { return new shell::MDIForm2; });
+    forms.Register(names::frmmecenaat1, [] { return new shell::frmmecenaat1; });
+    forms.Register(names::frmSplash, [] { return new shell::frmSplash; });
+    forms.Register(names::frminfo, [] { return new shell::frminfo; });
 }

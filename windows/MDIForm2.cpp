@@ -1,12 +1,13 @@
 // The main window: a multiple-document frame with one menu.
 #include "windows/shell_windows.h"
+#include "windows/window_names.h"
 
 using namespace platform;
 
 const FormDef& MDIForm2Definition()
 {
     static const FormDef definition{
-        .name = "MDIForm2",
+        .name = names::MDIForm2,
         .caption = " Alle kinderen moeten alle kansen krijgen.",
         .kind = FormKind::MdiFrame,
         .back = QColor(234, 226, 138),

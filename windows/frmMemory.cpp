@@ -2,6 +2,7 @@
 
 #include "windows/game_layout.h"
 #include "windows/game_windows.h"
+#include "windows/window_names.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ constexpr int empty = windows::kNoSlot;
 windows::GameWindowLayout Layout()
 {
     return {
-        .name = "frmMemory",
+        .name = names::frmMemory,
         .caption = "ZOEK DE TWEE GELIJKE FIGUREN",
         .back = QColor(0, 128, 0),
         .clientWidth = 12030,

@@ -1,6 +1,7 @@
 // The game chooser: a white frame with four square picture buttons on a
 // stretched backdrop picture. Controls are listed top of the stack first.
 #include "windows/shell_windows.h"
+#include "windows/window_names.h"
 
 using namespace platform;
 
@@ -11,7 +12,7 @@ const FontDef buttonFont{"MS Sans Serif", 13.5, true};
 const FormDef& frmSplashDefinition()
 {
     static const FormDef definition{
-        .name = "frmSplash",
+        .name = names::frmSplash,
         .kind = FormKind::MdiChild,
         .back = QColor(0, 0, 192),
         .rect = {255, 1410, 8085, 4695},

@@ -2,13 +2,14 @@
 
 #include "windows/game_layout.h"
 #include "windows/game_windows.h"
+#include "windows/window_names.h"
 
 namespace {
 
 windows::GameWindowLayout Layout()
 {
     return {
-        .name = "frmbiljet",
+        .name = names::frmbiljet,
         .caption = "ZOEK DE TWEE GELIJKE BILJETTEN",
         .back = QColor(0, 128, 128),
         .clientWidth = 8670,

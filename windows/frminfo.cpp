@@ -2,6 +2,7 @@
 // along the bottom and the progress bar that the countdown moves into it.
 // Controls are listed top of the stack first.
 #include "windows/shell_windows.h"
+#include "windows/window_names.h"
 
 using namespace platform;
 
@@ -20,7 +21,7 @@ ControlDef creditLine(const char* name, const char* text, TwipsRect rect, double
 const FormDef& frminfoDefinition()
 {
     static const FormDef definition{
-        .name = "frminfo",
+        .name = names::frminfo,
         .kind = FormKind::MdiChild,
         .back = QColor(111, 111, 111),
         .rect = {255, 1410, 10185, 5925},

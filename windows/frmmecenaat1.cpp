@@ -2,6 +2,7 @@
 // the start button and the maker's name. Controls are listed top of the stack
 // first.
 #include "windows/shell_windows.h"
+#include "windows/window_names.h"
 
 using namespace platform;
 
@@ -14,7 +15,7 @@ const QColor white(255, 255, 255);
 const FormDef& frmmecenaat1Definition()
 {
     static const FormDef definition{
-        .name = "frmmecenaat1",
+        .name = names::frmmecenaat1,
         .kind = FormKind::MdiChild,
         .back = QColor(112, 101, 109),
         .rect = {255, 1410, 11160, 6720},

@@ -2,13 +2,14 @@
 
 #include "windows/game_layout.h"
 #include "windows/game_windows.h"
+#include "windows/window_names.h"
 
 namespace {
 
 windows::GameWindowLayout Layout()
 {
     return {
-        .name = "frmmunten",
+        .name = names::frmmunten,
         .caption = "ZOEK DE TWEE GELIJKE MUNTEN",
         .back = QColor(255, 192, 128),
         .clientWidth = 10080,

@@ -8,6 +8,7 @@
 #include <QPolygonF>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -118,9 +119,25 @@ namespace decor {
 
 QImage drawAppIcon()
 {
-    QImage image = canvas({32, 32}, true);
+    return drawAppIconAt(32);
+}
+
+}  // namespace decor
+
+// Drawn on the 32-pixel grid and scaled as vectors, so every size is a drawing
+// of its own; below 32 pixels the outline keeps at least one pixel's width.
+QImage drawAppIconAt(int size)
+{
+    using namespace decor;
+    QImage image = canvas({size, size}, true);
     QPainter p(&image);
     smooth(p);
+    const qreal scale = size / 32.0;
+    p.scale(scale, scale);
+    const qreal outline = scale < 1 ? 0.9 / scale : 0.0;
+    auto ink = [outline](qreal width, QColor colour = QColor(40, 32, 30)) {
+        return decor::ink(std::max(width, outline), colour);
+    };
     const QPen pen = ink(1.0);
     const QColor skin(250, 204, 164);
 
@@ -174,6 +191,8 @@ QImage drawAppIcon()
     p.drawEllipse(QPointF(16, 12.7), 1.2, 1.1);
     return finished(image, true);
 }
+
+namespace decor {
 
 QImage drawRunningDog()
 {

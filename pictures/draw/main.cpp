@@ -1,7 +1,8 @@
 // draw-pictures <picture folder> <contact sheet file>
 // Draws every picture of the game and writes it in the format the game
 // embeds: PNG, except the two window icons (.ico) and the author's portrait
-// (24-bit .bmp). Run on the offscreen platform; see scripts/draw-pictures.
+// (24-bit .bmp); and the program's icon at the desktop's sizes into icons/.
+// Run on the offscreen platform; see scripts/draw-pictures.
 
 #include "contact_sheet.h"
 #include "decor_icons.h"
@@ -112,6 +113,10 @@ int main(int argc, char* argv[])
             throw std::runtime_error(QString("%1 pictures drawn, expected %2")
                                          .arg(names.size()).arg(pictureCount).toStdString());
         writeImage(QString::fromLocal8Bit(argv[2]), drawing::contactSheet(samples), "png");
+        // The program's icon for the desktop's icon theme, installed with the package.
+        folder.mkpath("icons");
+        for (int size : drawing::desktopIconSizes)
+            writeImage(folder.filePath(QString("icons/AppIcon-%1.png").arg(size)), drawing::drawAppIconAt(size), "png");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "draw-pictures: %s\n", e.what());
         return 1;

@@ -7,6 +7,9 @@
 #include "game/memory_game.h"
 #include "game/random_source.h"
 #include "scripted_random.h"
+#include "deal.h"
+
+using testsupport::PartnerOf;
 
 using game::MemoryGame;
 using game::TurnOutcome;
@@ -38,15 +41,6 @@ State StateOf(const MemoryGame& g)
     if (g.PickStep() == 0)
         return State::NotDealt;
     return g.PairsLeft() == 0 ? State::Won : State::Stopped;
-}
-
-// The other slot dealt the same face, or -1.
-int PartnerOf(const MemoryGame& g, int slot)
-{
-    for (int s = 0; s < g.SlotCount(); ++s)
-        if (s != slot && g.DealtFace(s) == g.DealtFace(slot))
-            return s;
-    return -1;
 }
 
 int FirstSlotIn(const MemoryGame& g, Condition condition)

@@ -3,6 +3,8 @@
 // controls, and reads back what the window shows.
 
 #include "game/game_window.h"
+#include "deal.h"
+#include "windows.h"
 #include "platform/button.h"
 #include "platform/forms.h"
 #include "platform/image.h"
@@ -65,11 +67,7 @@ inline void ClickButton(const game::GameWindow& window, const char* name)
 // The other slot that was dealt the same face as slot.
 inline int PartnerOf(const game::GameWindow& window, int slot)
 {
-    const game::MemoryGame& game = window.Game();
-    for (int other = 0; other < game.SlotCount(); ++other)
-        if (other != slot && game.DealtFace(other) == game.DealtFace(slot))
-            return other;
-    return -1;
+    return testsupport::PartnerOf(window.Game(), slot);
 }
 
 // Slot pairs of the current deal, in order of their first slot.
@@ -85,11 +83,6 @@ inline std::vector<std::pair<int, int>> PairsOfDeal(const game::GameWindow& wind
 }
 
 // Unloads every window and lets the deferred deletions happen.
-inline void UnloadAll()
-{
-    platform::Forms::Instance().UnloadAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
+inline void UnloadAll() { testsupport::UnloadEveryWindow(); }
 
 }  // namespace gamewin_test

@@ -5,6 +5,7 @@
 
 #include "game/game_variants.h"
 #include "game/game_window.h"
+#include "deal.h"
 #include "game/game_windows_registry.h"
 #include "platform/forms.h"
 #include "platform/image.h"
@@ -17,6 +18,8 @@
 
 #include <cstdio>
 
+using testsupport::PartnerOf;
+
 namespace {
 
 void Settle(int milliseconds)
@@ -24,14 +27,6 @@ void Settle(int milliseconds)
     QEventLoop loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
     loop.exec();
-}
-
-int PartnerOf(const game::MemoryGame& game, int slot)
-{
-    for (int other = 0; other < game.SlotCount(); ++other)
-        if (other != slot && game.DealtFace(other) == game.DealtFace(slot))
-            return other;
-    return -1;
 }
 
 void Click(game::GameWindow& window, int slot)

@@ -39,10 +39,7 @@ private:
 // A slot whose face differs from slot's.
 int OtherFace(const game::GameWindow& window, int slot)
 {
-    for (int other = 0; other < window.Game().SlotCount(); ++other)
-        if (window.Game().DealtFace(other) != window.Game().DealtFace(slot))
-            return other;
-    return -1;
+    return testsupport::OtherFaceOf(window.Game(), slot);
 }
 
 // Turns one card and a card with another face; returns the two slots.
@@ -421,11 +418,62 @@ private slots:
         QCOMPARE(window.Width(), expected.Width());
         QCOMPARE(window.Height(), expected.Height());
         if (!window.Variant().scalesToScreen) {
-            QCOMPARE(window.Width(), window.Variant().definition().rect.width);
-            QCOMPARE(window.Height(), window.Variant().definition().rect.height);
+            // The client area keeps its design size; Width and Height add the frame.
+            QCOMPARE(platform::TwipsX(window.width()), window.Variant().definition().rect.width);
+            QCOMPARE(platform::TwipsY(window.height()), window.Variant().definition().rect.height);
         } else if (screenWidth != 800) {
             QVERIFY(window.Width() != window.Variant().definition().rect.width);
         }
+    }
+
+    // A control the window needs but its design lacks shows up when the
+    // window is built, not when the child first clicks.
+    void aMissingControlIsFoundWhenTheWindowIsBuilt_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("index");
+        QTest::newRow("imgBack") << "imgBack" << -1;
+        QTest::newRow("last face") << "imgChoice" << 7;
+        QTest::newRow("last slot") << "imgHidden" << 15;
+        QTest::newRow("cmdExit") << "cmdExit" << -1;
+    }
+    void aMissingControlIsFoundWhenTheWindowIsBuilt()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, index);
+        static platform::FormDef lacking;
+        lacking = game::CoinsVariant().definition();
+        std::erase_if(lacking.controls, [&](const platform::ControlDef& def) {
+            return QLatin1String(def.name) == control && def.index == index;
+        });
+        QCOMPARE(lacking.controls.size() + 1, game::CoinsVariant().definition().controls.size());
+        const game::GameVariant variant{"frmLacking", game::CoinsVariant().pairCount,
+                                        []() -> const platform::FormDef& { return lacking; }, false};
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, game::GameWindow window(variant));
+    }
+
+    // On a screen smaller than the window, centring would put its title bar
+    // above the top edge; the window keeps to the screen's corner instead.
+    void neverAboveOrLeftOfTheScreen_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const game::GameVariant* variant : game::AllVariants())
+            QTest::addRow("%s", variant->name) << QString::fromLatin1(variant->name);
+    }
+    void neverAboveOrLeftOfTheScreen()
+    {
+        QFETCH(QString, name);
+        platform::Screen::Override(platform::Screen::Pixels(640, 480));
+        game::GameWindow& window = ShowGame(name);
+        platform::Screen::Override(std::nullopt);
+        QVERIFY(window.Left() >= 0);
+        QVERIFY(window.Top() >= 0);
+        const QRect available = window.screen()->availableGeometry();
+        QVERIFY(window.frameGeometry().left() >= available.left());
+        QVERIFY(window.frameGeometry().top() >= available.top());
+        // Where it fits, the rule still holds on that axis.
+        if (window.Width() <= 640 * 15.0)
+            QCOMPARE(window.Left(), double(float((640 * 15.0 - window.Width()) / 2)));
     }
 };
 

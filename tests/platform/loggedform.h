@@ -4,6 +4,7 @@
 
 #include "platform/form.h"
 #include "platform/forms.h"
+#include "windows.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -35,8 +36,7 @@ inline void RegisterLogged(const platform::FormDef& def)
 // Unloads every window and lets Qt delete them, so the next test starts clean.
 inline void UnloadEverything()
 {
-    platform::Forms::Instance().UnloadAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    testsupport::UnloadEveryWindow();
     EventLog().clear();
 }
 

@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QWindow>
 #include <QtTest>
 
 using namespace platform;
@@ -177,6 +178,26 @@ private slots:
         QCOMPARE(EventLog(), QStringList({"frmA.Activate"}));
     }
 
+    // Showing a window the child minimised brings it back, in front and
+    // active, rather than leaving it iconic.
+    void showRestoresAMinimisedWindow()
+    {
+        QVERIFY(showSettled("frmA"));
+        QVERIFY(showSettled("frmB"));
+        Form& minimised = form("frmA");
+        minimised.showMinimized();
+        QTRY_VERIFY(minimised.isMinimized());
+        QCoreApplication::processEvents();
+        EventLog().clear();
+
+        Forms::Instance().Show("frmA");
+        QVERIFY(!minimised.isMinimized());
+        QVERIFY(minimised.isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(&minimised));
+        QCOMPARE(Forms::Instance().ActiveForm(), &minimised);
+        QCOMPARE(EventLog(), QStringList({"frmA.Activate"}));
+    }
+
     void returningAfterTheActiveWindowWasHiddenActivates()
     {
         QVERIFY(showSettled("frmA"));
@@ -208,8 +229,11 @@ private slots:
         QCoreApplication::processEvents();
         EventLog().clear();
 
-        QEvent lateReport(QEvent::WindowActivate);
-        QCoreApplication::sendEvent(&form("frmA"), &lateReport);
+        // The window system answers the first request late: the focus goes
+        // to frmA once more, through Qt's own report.
+        form("frmA").windowHandle()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&form("frmA")));
+        QCOMPARE(QGuiApplication::focusWindow(), form("frmA").windowHandle());
         QCOMPARE(EventLog(), QStringList());
         QCOMPARE(Forms::Instance().ActiveForm(), &form("frmB"));
     }

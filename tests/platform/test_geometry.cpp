@@ -69,6 +69,11 @@ private slots:
     {
         platformtest::RegisterLogged(frameDef());
         platformtest::RegisterLogged(childDef());
+        // A window not yet framed reckons with the frame the last one got:
+        // one framed window first, so every window here knows its frame.
+        Form framed(windowWithTwoLabels());
+        framed.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&framed));
     }
     void cleanup()
     {
@@ -223,8 +228,9 @@ private slots:
         QCOMPARE(form.Height(), 2000.6);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
+        // The outer box, frame included, is what was written.
         QCOMPARE(form.pos(), position);
-        QCOMPARE(form.size(), size);
+        QCOMPARE(form.frameGeometry().size(), size);
         QCOMPARE(form.Width(), 3000.4);
     }
 
@@ -233,9 +239,10 @@ private slots:
         Screen::Override(screenOf(15, 15));
         Form form(windowWithTwoLabels());
         const double inf = std::numeric_limits<double>::infinity();
+        const double width = form.Width();
         form.setWidth(inf);
         form.setLeft(std::nan(""));
-        QCOMPARE(form.Width(), 6000.0);
+        QCOMPARE(form.Width(), width);
         QCOMPARE(form.Left(), 1500.0);
         // Far beyond any screen: kept as written, placed without overflow.
         auto& label = form.Get<Label>("lblFirst");
@@ -253,7 +260,10 @@ private slots:
         QCOMPARE(bar.geometry(), QRect(0, 300 - 25, 400, 25));
         form.setWidth(7500);
         form.setHeight(3000);
-        QCOMPARE(bar.geometry(), QRect(0, 200 - 25, 500, 25));
+        QCOMPARE(form.Width(), 7500.0);
+        QCOMPARE(form.Height(), 3000.0);
+        // Along the bottom of the client area, which the frame leaves.
+        QCOMPARE(bar.geometry(), QRect(0, form.height() - 25, form.width(), 25));
         QCOMPARE(bar.Height(), 375.0);
     }
 

@@ -4,6 +4,8 @@
 // must stay alive and every window must keep showing what its game holds.
 
 #include "game/game_window.h"
+#include "deal.h"
+#include "windows.h"
 #include "game/game_windows_registry.h"
 #include "platform/button.h"
 #include "platform/forms.h"
@@ -95,13 +97,7 @@ void Settle()
     }
 }
 
-void ResetProgram()
-{
-    forms().UnloadAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void ResetProgram() { testsupport::UnloadEveryWindow(); }
 
 void StartProgram()
 {
@@ -116,21 +112,9 @@ void GoToChooser()
 }
 
 // A slot whose dealt face differs from that of slot.
-int MismatchOf(const GameWindow& window, int slot)
-{
-    for (int other = 0; other < window.Game().SlotCount(); ++other)
-        if (window.Game().DealtFace(other) != window.Game().DealtFace(slot))
-            return other;
-    return -1;
-}
+int MismatchOf(const GameWindow& window, int slot) { return testsupport::OtherFaceOf(window.Game(), slot); }
 
-int PartnerOf(const GameWindow& window, int slot)
-{
-    for (int other = 0; other < window.Game().SlotCount(); ++other)
-        if (other != slot && window.Game().DealtFace(other) == window.Game().DealtFace(slot))
-            return other;
-    return -1;
-}
+int PartnerOf(const GameWindow& window, int slot) { return testsupport::PartnerOf(window.Game(), slot); }
 
 // Whether the window shows a game just dealt: nothing turned, nothing found.
 bool FreshlyDealt(const GameWindow& window)

@@ -1,4 +1,5 @@
 #include "shell_test_support.h"
+#include "windows.h"
 
 #include "game/game_windows_registry.h"
 #include "platform/forms.h"
@@ -45,7 +46,7 @@ int EndCount() { return ends; }
 
 void ResetProgram()
 {
-    platform::Forms::Instance().UnloadAll();
+    testsupport::UnloadEveryWindow();
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (qobject_cast<platform::Form*>(widget))
             widget->deleteLater();

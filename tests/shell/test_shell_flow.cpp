@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 using platform::Form;
@@ -50,6 +51,16 @@ void goToChooser(const QString& way)
         forms().Find(QStringLiteral("frmmecenaat1"))->Get<platform::Button>(QStringLiteral("cmdkombinnen")).Click();
 }
 
+// The shell windows' rule: centred by the screen's size, from the corner of
+// the frame's client area, never at a negative position.
+bool placedByTheScreen(Form& child)
+{
+    const double left = std::max(0.0, (platform::Screen::Width() - child.Width()) / 2);
+    const double top = std::max(0.0, (platform::Screen::Height() - child.Height()) / 2);
+    const QPoint pixels(platform::PixelsX(left), platform::PixelsY(top));
+    return std::abs(child.Left() - left) < 1 && std::abs(child.Top() - top) < 1 && child.Outer()->pos() == pixels;
+}
+
 }  // namespace
 
 class ShellFlowTest : public QObject {
@@ -70,28 +81,44 @@ private slots:
         QCOMPARE(frame.MdiArea()->activeSubWindow(), welcome.Outer());
         QVERIFY(shelltest::InsideClientArea(welcome));
 
-        // Centred in the client area as it is once the frame is maximised.
-        const QSize area = frame.MdiArea()->viewport()->size();
-        QVERIFY(std::abs(welcome.Left() - (platform::TwipsX(area.width()) - welcome.Width()) / 2) < 1);
-        QVERIFY(std::abs(welcome.Top() - (platform::TwipsY(area.height()) - welcome.Height()) / 2) < 1);
+        // Placed by the screen's size, measured from the client area's corner.
+        QVERIFY(placedByTheScreen(welcome));
     }
 
-    void childrenStayCentredWhenFrameResizes()
+    // The rule takes the screen's size, not the client area's: resizing the
+    // frame leaves the children where they are, and a screen smaller than a
+    // window puts it at the corner, never at a negative position.
+    void childrenKeepTheirPlaceWhenFrameResizes()
     {
         Form& frame = shelltest::StartProgram();
+        Form& welcome = *forms().Find(QStringLiteral("frmmecenaat1"));
+        const QRect placed = welcome.Outer()->geometry();
         frame.showNormal();
         frame.resize(1000, 700);
-        QTRY_COMPARE(frame.MdiArea()->viewport()->width() > 900, true);
-        Form& welcome = *forms().Find(QStringLiteral("frmmecenaat1"));
-        const QSize area = frame.MdiArea()->viewport()->size();
-        QVERIFY(std::abs(welcome.Left() - (platform::TwipsX(area.width()) - welcome.Width()) / 2) < 1);
-
-        // Smaller than the window: it keeps to the top-left corner rather
-        // than slipping out of reach.
+        QTRY_VERIFY(frame.MdiArea()->viewport()->width() > 900);
         frame.resize(300, 200);
         QTRY_VERIFY(frame.MdiArea()->viewport()->width() < 400);
-        QCOMPARE(welcome.Left(), 0.0);
-        QCOMPARE(welcome.Top(), 0.0);
+        QCOMPARE(welcome.Outer()->geometry(), placed);
+        QVERIFY(placedByTheScreen(welcome));
+    }
+
+    void childrenNeverGoToANegativePosition_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("welcome") << QString();
+        QTest::newRow("chooser") << QStringLiteral("menu");
+    }
+    void childrenNeverGoToANegativePosition()
+    {
+        QFETCH(QString, way);
+        platform::Screen::Override(platform::Screen::Pixels(320, 240));
+        shelltest::StartProgram();
+        if (!way.isEmpty())
+            ::goToChooser(way);
+        Form& child = *forms().ActiveForm();
+        QCOMPARE(child.Left(), 0.0);
+        QCOMPARE(child.Top(), 0.0);
+        QCOMPARE(child.Outer()->pos(), QPoint(0, 0));
     }
 
     // Restored from maximised, the frame's client area below the menu bar has
@@ -126,7 +153,7 @@ private slots:
         QCOMPARE(forms().ActiveForm(), &chooser);
         QCOMPARE(chooser.Get<platform::Label>(QStringLiteral("lblhulp")).Caption(),
                  QStringLiteral("Enkele spelletjes memorie"));
-        QVERIFY(shelltest::InsideClientArea(chooser));
+        QVERIFY(placedByTheScreen(chooser));
 
         // "&Basis" afterwards: the same chooser in front, the welcome stays away.
         ::goToChooser(QStringLiteral("menu"));
@@ -191,6 +218,7 @@ private slots:
         Form& info = *forms().Find(QStringLiteral("frminfo"));
         QCOMPARE(forms().ActiveForm(), &info);
         QVERIFY(shelltest::InsideClientArea(info));
+        QVERIFY(placedByTheScreen(info));
     }
 
     void closingFrame_data()

@@ -91,6 +91,28 @@ private slots:
         QCOMPARE(form.minimumSize(), form.maximumSize());
     }
 
+    // The raised border lies on the window's outermost pixels: no strip of
+    // the content shows outside it.
+    void dialogBorderCoversTheWindowEdge_data() { childWindowsHaveNoTitleBar_data(); }
+    void dialogBorderCoversTheWindowEdge()
+    {
+        QFETCH(QString, window);
+        Form& form = shown(window);
+        const QImage image = form.grab().toImage();
+        const QColor dark(64, 64, 64);
+        const QColor light(223, 223, 223);
+        const int right = image.width() - 1;
+        const int bottom = image.height() - 1;
+        for (int y = 1; y < bottom; y += 7) {
+            QCOMPARE(image.pixelColor(0, y), light);
+            QCOMPARE(image.pixelColor(right, y), dark);
+        }
+        for (int x = 1; x < right; x += 7) {
+            QCOMPARE(image.pixelColor(x, 0), light);
+            QCOMPARE(image.pixelColor(x, bottom), dark);
+        }
+    }
+
     void earlierListedLiesOnTop_data()
     {
         QTest::addColumn<QString>("window");

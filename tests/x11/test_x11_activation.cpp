@@ -83,10 +83,10 @@ bool dealtAfresh(const GameWindow& window)
            !window.Get<platform::Button>("cmdNew").isEnabled() && exitCaption(window) == QLatin1String("&Stop");
 }
 
-// Longer than any late report of a switch takes to arrive (and than Forms
-// holds stale reports back), so an Activate too many shows up before the
-// test looks.
-constexpr int kQuietMs = 600;
+// Longer than any late report of a switch takes to arrive (the window
+// manager and Qt answer within milliseconds), so an Activate too many shows
+// up before the test looks.
+constexpr int kQuietMs = 200;
 
 // Waits until the window manager and Qt agree that window is the active
 // one, then a quiet moment, and tells whether it still is.
@@ -194,6 +194,37 @@ private slots:
         QVERIFY(dealtAfresh(game));
     }
 
+    // The window manager is asked for a title bar only: the Motif hints carry
+    // decorations, and among them no minimise or maximise button.
+    void gameWindowHasNoMinimiseOrMaximiseButton()
+    {
+        constexpr quint32 kDecorationsGiven = 0x2;
+        constexpr quint32 kTitle = 0x8;
+        constexpr quint32 kMinimise = 0x20;
+        constexpr quint32 kMaximise = 0x40;
+        const QList<quint32> hints = x11test::MotifHints(gameWindow("frmmunten")->winId());
+        QVERIFY2(hints.size() >= 3, "no _MOTIF_WM_HINTS");
+        QVERIFY(hints[0] & kDecorationsGiven);
+        QVERIFY(hints[2] & kTitle);
+        QVERIFY(!(hints[2] & (kMinimise | kMaximise)));
+    }
+
+    // Centred by its outer box, title bar and border included, as the rule
+    // says: where it really stands on the screen.
+    void gameWindowStandsWhereTheCentringRulePutsIt()
+    {
+        GameWindow& game = *gameWindow("frmmunten");
+        const QRect outer = game.frameGeometry();
+        const QRect screen = game.screen()->geometry();
+        QVERIFY(outer.height() > game.height());
+        const QPoint rule((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2);
+        // Within a pixel: the first window framed reckons with the frame of
+        // the maximised main window, which lacks the side borders.
+        QVERIFY2((outer.topLeft() - rule).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("at %1, %2; the rule puts it at %3, %4")
+                                .arg(outer.left()).arg(outer.top()).arg(rule.x()).arg(rule.y())));
+    }
+
     void goingToTheMainWindowAndBackDealsAgain_data()
     {
         QTest::addColumn<Way>("away");
@@ -261,6 +292,28 @@ private slots:
         QCOMPARE(game.Game().ConditionOf(0), CardCondition::Turned);
         QCOMPARE(counter(game), guesses);
         QVERIFY(game.Game().InProgress());
+    }
+
+    // Minimised through the window manager, the coins window comes back when
+    // the child presses "munt" again: restored, in front, active, dealt afresh.
+    void muntRestoresTheMinimisedCoinsWindow()
+    {
+        GameWindow& game = *gameWindow("frmmunten");
+        const int before = activations().value(game.Name());
+        QVERIFY(x11test::Click(control(game, "imgHidden", 0)));
+        QTRY_COMPARE(game.Game().ConditionOf(0), CardCondition::Turned);
+        QVERIFY(x11test::Minimise(game.winId()));
+        QTRY_VERIFY(!x11test::IsViewable(game.winId()));
+        QTRY_VERIFY(game.isMinimized());
+
+        QVERIFY(x11test::Click(control(form("frmSplash"), "cmdplus")));
+        QTRY_VERIFY(x11test::IsViewable(game.winId()));
+        QVERIFY(settleOn(game));
+        QVERIFY(!game.isMinimized());
+        QCOMPARE(x11test::TopmostWindow(), game.winId());
+        QCOMPARE(forms().ActiveForm(), &game);
+        QCOMPARE(activations().value(game.Name()), before + 1);
+        QVERIFY(dealtAfresh(game));
     }
 
     void stopThenUitClosesTheGameAndTheChooserIsActive()

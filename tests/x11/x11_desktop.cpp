@@ -64,4 +64,31 @@ WId TopmostWindow()
     return windows.isEmpty() ? 0 : windows.last();
 }
 
+QList<quint32> MotifHints(WId window)
+{
+    QString text;
+    run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), QStringLiteral("_MOTIF_WM_HINTS")},
+        &text);
+    QList<quint32> values;
+    const qsizetype equals = text.indexOf(QLatin1Char('='));
+    if (equals < 0)
+        return values;
+    for (const QString& field : text.mid(equals + 1).split(QLatin1Char(',')))
+        values.append(field.trimmed().toUInt(nullptr, 0));
+    return values;
+}
+
+bool Minimise(WId window)
+{
+    return run(QStringLiteral("xdotool"),
+               {QStringLiteral("windowminimize"), QStringLiteral("--sync"), QString::number(window)});
+}
+
+bool IsViewable(WId window)
+{
+    QString text;
+    return run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)}, &text) &&
+           text.contains(QStringLiteral("Map State: IsViewable"));
+}
+
 }  // namespace x11test

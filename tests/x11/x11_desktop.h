@@ -24,4 +24,14 @@ bool ActivateFromTaskbar(QWidget& window);
 WId ActiveWindow();
 WId TopmostWindow();
 
+// The window's _MOTIF_WM_HINTS (flags, functions, decorations, ...); empty
+// when it has none.
+QList<quint32> MotifHints(WId window);
+
+// Minimises a window as its title bar's button or a key of the window
+// manager would, and waits until it is unmapped.
+bool Minimise(WId window);
+// Whether the window is mapped (viewable) on the screen.
+bool IsViewable(WId window);
+
 }  // namespace x11test

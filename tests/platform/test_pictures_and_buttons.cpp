@@ -1,0 +1,137 @@
+// Pictures, images and buttons: shared pictures, sizes, clicks, repainting,
+// access keys and the graphical style.
+
+#include "control_window.h"
+
+using namespace controltest;
+
+class TestPicturesAndButtons : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { Screen::Override(Screen::Pixels(800, 600)); }
+    void cleanup() { Screen::Override(std::nullopt); }
+
+    void aPictureIsSharedNotCopied()
+    {
+        Form form(testWindow());
+        auto& source = form.Get<Image>("imgOne", 1);
+        source.setPicture(solidPicture(40, 20, Qt::red));
+        for (int index : {0, 8}) {
+            auto& slot = form.Get<Image>("imgSlot", index);
+            slot.setPicture(source.GetPicture());
+            QCOMPARE(slot.GetPicture().get(), source.GetPicture().get());
+        }
+        QCOMPARE(source.GetPicture().use_count(), 3);
+    }
+
+    void buttonAccessKeyAndClick()
+    {
+        Form form(testWindow());
+        auto& button = form.Get<Button>("cmdStop");
+        int clicks = 0;
+        button.setClickHandler([&clicks] { ++clicks; });
+        QCOMPARE(button.shortcut(), QKeySequence::mnemonic("&Stop"));
+        QVERIFY(showActive(form));
+
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QCOMPARE(clicks, 1);
+        // The access key presses the button visibly, so the click comes a
+        // moment later.
+        QTest::keyClick(&form, Qt::Key_S, Qt::AltModifier);
+        QTRY_COMPARE(clicks, 2);
+
+        button.setEnabled(false);
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QTest::keyClick(&form, Qt::Key_S, Qt::AltModifier);
+        QTest::qWait(300);
+        QCOMPARE(clicks, 2);
+    }
+
+    void graphicalButtonClipsALargePicture()
+    {
+        Form form(testWindow());
+        auto& button = form.Get<Button>("cmdPicture");
+        button.setPicture(solidPicture(400, 300, Qt::red));
+        QVERIFY(showActive(form));
+        const QImage shot = button.grab().toImage();
+        QCOMPARE(shot.size(), button.size());
+        const QColor red(Qt::red);
+        // Centre of the picture area: the picture.
+        QCOMPARE(shot.pixelColor(button.width() / 2, button.height() / 3), red);
+        // The edge and the caption line stay the button's own.
+        QVERIFY(shot.pixelColor(0, 0) != red);
+        QVERIFY(shot.pixelColor(button.width() / 2, 0) != red);
+        QVERIFY(shot.pixelColor(button.width() - 1, button.height() / 3) != red);
+        QCOMPARE(shot.pixelColor(3, button.height() - 4), QColor(255, 255, 0));
+    }
+
+    void imageSizes()
+    {
+        Form form(testWindow());
+        Screen::Override(ScreenMetrics{9600, 7200, 12, 12});
+        auto& natural = form.Get<Image>("imgOne", 1);
+        natural.setPicture(solidPicture(40, 20, Qt::blue));
+        QCOMPARE(natural.Width(), 480.0);
+        QCOMPARE(natural.Height(), 240.0);
+        QCOMPARE(natural.size(), QSize(40, 20));
+        QCOMPARE(natural.Left(), 3000.0);  // the corner stays
+
+        auto& stretched = form.Get<Image>("imgSlot", 2);
+        stretched.setPicture(solidPicture(40, 20, Qt::blue));
+        QCOMPARE(stretched.Width(), 600.0);
+        QCOMPARE(stretched.Height(), 900.0);
+    }
+
+    // A child who double-clicks a card or a label means one click: the
+    // release that ends a double-click is no second click.
+    void mouseClicksOnImagesAndLabels_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("index");
+        QTest::newRow("image") << "imgSlot" << 0;
+        QTest::newRow("label") << "lblBig" << -1;
+    }
+    void mouseClicksOnImagesAndLabels()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, index);
+        Form form(testWindow());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        Control& control = *form.FindControl(name, index);
+        int clicks = 0;
+        control.setClickHandler([&clicks] { ++clicks; });
+        QWidget* widget = control.Widget();
+        QTest::mouseClick(widget, Qt::LeftButton);
+        QCOMPARE(clicks, 1);
+        QTest::mouseClick(widget, Qt::RightButton);
+        QCOMPARE(clicks, 1);
+        doubleClick(widget);
+        QCOMPARE(clicks, 2);
+        QTest::mouseClick(widget, Qt::LeftButton);
+        QCOMPARE(clicks, 3);
+        // Pressed inside, released outside: no click.
+        QTest::mousePress(widget, Qt::LeftButton);
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, QPoint(-5, -5));
+        QCOMPARE(clicks, 3);
+    }
+
+    void refreshRepaintsAtOnce()
+    {
+        Form form(testWindow());
+        auto& image = form.Get<Image>("imgSlot", 0);
+        image.setPicture(solidPicture(40, 20, Qt::red));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCoreApplication::processEvents();
+        PaintCounter counter;
+        image.installEventFilter(&counter);
+        image.setPicture(solidPicture(40, 20, Qt::blue));
+        QCOMPARE(counter.count, 0);  // an ordinary change waits for the event loop
+        image.Refresh();
+        QCOMPARE(counter.count, 1);
+    }
+};
+
+QTEST_MAIN(TestPicturesAndButtons)
+#include "test_pictures_and_buttons.moc"
