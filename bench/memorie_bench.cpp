@@ -1,123 +1,374 @@
-// One measurement per process, so that start-up is measured from a cold
-// QApplication each time. bench/run calls it many times and forms ratios.
+// One measurement per process, so that every start is cold. scripts/bench
+// runs it many times, natively for wall time and memory and under callgrind
+// for instruction counts, and forms ratios against the bare Qt baseline.
 //
-//   memorie_bench start-bare      a maximised empty QMainWindow (the baseline)
-//   memorie_bench start-bare-menu the same with a menu bar, so with text
-//   memorie_bench start-memorie   the real program's start window
-//   memorie_bench clicks-bare     clicks on a plain button with an empty handler
-//   memorie_bench clicks-memorie  clicks on the cards of a running game
+//   memorie_bench start-bare         a maximised QMainWindow with a menu bar, to its first paint
+//   memorie_bench start-memorie      the program's main window with the welcome screen, to its first paint
+//   memorie_bench open-game          frmMemory opened in the running program, then closed and opened again
+//   memorie_bench click-bare W H     repaints of a W x H QLabel showing the card back
+//   memorie_bench click-memorie      card clicks on frmMemory, each with its synchronous repaint
+//   memorie_bench session [games]    games opened, played and closed across the three game windows
+//                                    (MEMORIE_BENCH_TRACE=1: memory every 500 games on stderr)
 //
-// Prints "<mode> <milliseconds> <peak resident kB>".
+// Prints "<mode> key=value ...". The part of a mode that is measured runs
+// inside Measured(), which callgrind is told to count alone
+// (--collect-atstart=no --toggle-collect=memorie_bench_measured); the start
+// modes are counted whole, from process launch to the first paint, and end
+// the process right there.
 
 #include "game/game_window.h"
 #include "game/game_windows_registry.h"
 #include "platform/accessibility.h"
 #include "platform/button.h"
+#include "platform/fontconfiguration.h"
 #include "platform/forms.h"
 #include "platform/image.h"
+#include "platform/pictures.h"
 #include "shell/shell_windows_registry.h"
+#include "windows/window_names.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QPushButton>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
+
+#include <malloc.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
 
 namespace {
 
-long peakResidentKb()
+using game::GameWindow;
+using platform::Forms;
+
+// callgrind counts the instructions run inside this function only.
+extern "C" [[gnu::noinline]] void memorie_bench_measured(const std::function<void()>& work)
+{
+    work();
+    asm volatile("" ::: "memory");  // keeps the call a call
+}
+
+double Measured(const std::function<void()>& work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    memorie_bench_measured(work);
+    return timer.nsecsElapsed() / 1e6;
+}
+
+long StatusKb(const char* field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toLong();
     return -1;
 }
 
-constexpr int kClicks = 2000;
-
-double clicksBare()
+double MonotonicSeconds()
 {
-    QPushButton button(QStringLiteral("knop"));
-    int clicked = 0;
-    QObject::connect(&button, &QPushButton::clicked, [&] { ++clicked; });
-    button.show();
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < kClicks; ++i)
-        QTest::mouseClick(&button, Qt::LeftButton);
-    return timer.nsecsElapsed() / 1e6;
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
-double clicksMemorie()
+// Runs the event loop until target, or a widget inside it, has received its
+// first paint event (a window covered by its controls gets none itself); the
+// paint pass that contains it is finished when this returns. Exits the
+// process when nothing paints within a minute (callgrind is slow).
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(QWidget* target) : target_(target) { qApp->installEventFilter(this); }
+    ~FirstPaint() override { qApp->removeEventFilter(this); }
+
+    void Wait()
+    {
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        bool late = false;
+        QObject::connect(&deadline, &QTimer::timeout, [&] { late = true; });
+        deadline.start(60000);
+        while (!painted_ && !late)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        if (!painted_) {
+            std::fprintf(stderr, "memorie_bench: %s was never painted\n",
+                         qPrintable(target_ ? target_->objectName() : QStringLiteral("a window")));
+            std::_Exit(1);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && target_ && watched->isWidgetType() &&
+            (watched == target_ || target_->isAncestorOf(static_cast<QWidget*>(watched))))
+            painted_ = true;
+        return false;
+    }
+
+private:
+    QPointer<QWidget> target_;
+    bool painted_ = false;
+};
+
+void WaitForFirstPaint(QWidget* target) { FirstPaint(target).Wait(); }
+
+// Start-up ends at the first paint: the figures are printed and the process
+// leaves at once, so that tearing down is not counted.
+[[noreturn]] void ReportStart(const char* mode)
 {
-    auto& forms = platform::Forms::Instance();
-    forms.Show(QStringLiteral("frmMemory"));
-    auto& window = static_cast<game::GameWindow&>(*forms.Find(QStringLiteral("frmMemory")));
+    std::printf("%s painted_at=%.6f peak_kb=%ld\n", mode, MonotonicSeconds(), StatusKb("VmHWM:"));
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+void StartMemorie()
+{
+    RegisterShellWindows();
+    game::RegisterGameWindows();
+    Forms::Instance().Start(names::MDIForm2);
+    WaitForFirstPaint(Forms::Instance().Find(names::frmmecenaat1));
+}
+
+// Empties the event queue, deferred deletes included.
+void Settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+GameWindow& OpenGame(const QString& name)
+{
+    Forms::Instance().Show(name);
+    auto& window = static_cast<GameWindow&>(*Forms::Instance().Find(name));
+    WaitForFirstPaint(&window);
+    return window;
+}
+
+platform::Image& Slot(const GameWindow& window, int slot)
+{
+    return window.Get<platform::Image>(QStringLiteral("imgHidden"), slot);
+}
+
+platform::Button& ButtonOf(const GameWindow& window, const char* name)
+{
+    return window.Get<platform::Button>(QString::fromLatin1(name));
+}
+
+// Closes a game window the way the child does: Stop if a game runs, then Uit.
+void CloseGame(GameWindow& window)
+{
+    if (window.Game().InProgress())
+        QTest::mouseClick(&ButtonOf(window, "cmdExit"), Qt::LeftButton);
+    QTest::mouseClick(&ButtonOf(window, "cmdExit"), Qt::LeftButton);
+    Settle();
+}
+
+int OpenGameTwice()
+{
+    StartMemorie();
+    const QString name = QStringLiteral("frmMemory");
+    const int decodesBefore = platform::DecodeCount();
+    GameWindow* window = nullptr;
+    const double firstMs = Measured([&] { window = &OpenGame(name); });
+    const int firstDecodes = platform::DecodeCount() - decodesBefore;
+    CloseGame(*window);
+    const int decodesBetween = platform::DecodeCount();
     QElapsedTimer timer;
     timer.start();
+    window = &OpenGame(name);
+    const double secondMs = timer.nsecsElapsed() / 1e6;
+    std::printf("open-game first_ms=%.3f first_decodes=%d second_ms=%.3f second_decodes=%d\n", firstMs,
+                firstDecodes, secondMs, platform::DecodeCount() - decodesBetween);
+    return 0;
+}
+
+constexpr int kClicks = 400;
+
+int ClickMemorie()
+{
+    StartMemorie();
+    GameWindow& window = OpenGame(QStringLiteral("frmMemory"));
+    const game::MemoryGame& game = window.Game();
+    double ms = 0;
+    int next = 0;
     for (int i = 0; i < kClicks; ++i) {
-        // A won game ignores its cards: start the next one instead.
-        if (!window.Game().InProgress()) {
-            QTest::mouseClick(&window.Get<platform::Button>(QStringLiteral("cmdNew")), Qt::LeftButton);
-            continue;
+        // A won game ignores its cards: start the next one, unmeasured.
+        if (!game.InProgress()) {
+            QTest::mouseClick(&ButtonOf(window, "cmdNew"), Qt::LeftButton);
+            Settle();
         }
-        auto& slot = window.Get<platform::Image>(QStringLiteral("imgHidden"), (i * 5) % 28);
-        QTest::mouseClick(&slot, Qt::LeftButton);
+        // Every measured click turns a card: the next one lying face down,
+        // stepping through the board so that misses and pairs both come.
+        do
+            next = (next + 5) % game.SlotCount();
+        while (game.ConditionOf(next) != game::MemoryGame::CardCondition::Down);
+        platform::Image& slot = Slot(window, next);
+        ms += Measured([&] { QTest::mouseClick(&slot, Qt::LeftButton); });
+        // What the click left for later (the cards of a miss turned back,
+        // the counter) is painted outside the measurement.
+        Settle();
     }
-    return timer.nsecsElapsed() / 1e6;
+    const QSize size = Slot(window, 0).size();
+    std::printf("click-memorie clicks=%d ms=%.3f slot=%dx%d\n", kClicks, ms, size.width(), size.height());
+    return 0;
+}
+
+int ClickBare(QSize size)
+{
+    QWidget window;
+    window.resize(size + QSize(40, 40));
+    auto* label = new QLabel(&window);
+    label->setGeometry(QRect(QPoint(20, 20), size));
+    const QPixmap back = *platform::LoadPicture(QStringLiteral("CardBack"));
+    label->setPixmap(back.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    window.show();
+    WaitForFirstPaint(label);
+    double ms = 0;
+    for (int i = 0; i < kClicks; ++i) {
+        ms += Measured([&] { label->repaint(); });
+        Settle();
+    }
+    std::printf("click-bare clicks=%d ms=%.3f\n", kClicks, ms);
+    return 0;
+}
+
+// The first other slot holding a card with (or without) slot's face.
+int SlotWith(const GameWindow& window, int slot, bool sameFace)
+{
+    const game::MemoryGame& game = window.Game();
+    for (int other = 0; other < game.SlotCount(); ++other)
+        if (other != slot && (game.DealtFace(other) == game.DealtFace(slot)) == sameFace)
+            return other;
+    return -1;
+}
+
+void ClickSlot(const GameWindow& window, int slot) { QTest::mouseClick(&Slot(window, slot), Qt::LeftButton); }
+
+void PlayToTheWin(const GameWindow& window)
+{
+    const game::MemoryGame& game = window.Game();
+    for (int slot = 0; slot < game.SlotCount(); ++slot) {
+        if (game.ConditionOf(slot) != game::MemoryGame::CardCondition::Down)
+            continue;
+        ClickSlot(window, slot);
+        ClickSlot(window, SlotWith(window, slot, true));
+        Settle();
+    }
+}
+
+void PlayAMissAndAPair(const GameWindow& window)
+{
+    ClickSlot(window, 0);
+    ClickSlot(window, SlotWith(window, 0, false));
+    Settle();
+    ClickSlot(window, 0);
+    ClickSlot(window, SlotWith(window, 0, true));
+    Settle();
+}
+
+// Resident memory once the allocator has handed back what it keeps free for
+// reuse: what the program holds, not where glibc's heap happens to end.
+long ResidentKb()
+{
+    malloc_trim(0);
+    return StatusKb("VmRSS:");
+}
+
+// A long session of a child at the chooser: the three games in turn, each
+// opened, played to the win (even games) or played a little and stopped (odd
+// ones), and closed.
+int Session(int games)
+{
+    StartMemorie();
+    const QStringList names{QStringLiteral("frmMemory"), QStringLiteral("frmmunten"), QStringLiteral("frmbiljet")};
+    // Warm-up: every window has been opened, painted and closed a few times,
+    // so that every picture is decoded and every cache is filled.
+    constexpr int kWarmUp = 300;
+    long residentAfterWarmUp = 0;
+    int decodesAfterWarmUp = 0;
+    int won = 0;
+    QElapsedTimer timer;
+    timer.start();
+    for (int g = 0; g < games; ++g) {
+        if (g % 500 == 0 && qEnvironmentVariableIsSet("MEMORIE_BENCH_TRACE"))
+            std::fprintf(stderr, "game %d: %ld kB resident, %zu kB allocated\n", g, ResidentKb(),
+                         mallinfo2().uordblks / 1024);
+        if (g == kWarmUp) {
+            residentAfterWarmUp = ResidentKb();
+            decodesAfterWarmUp = platform::DecodeCount();
+        }
+        GameWindow& window = OpenGame(names[g % names.size()]);
+        if (g % 2 == 0)
+            PlayToTheWin(window);
+        else
+            PlayAMissAndAPair(window);
+        const game::MemoryGame& game = window.Game();
+        won += !game.InProgress() && game.PairsLeft() == 0;
+        CloseGame(window);
+    }
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    std::printf("session games=%d won=%d seconds=%.1f rss_after_warmup_kb=%ld rss_end_kb=%ld "
+                "decodes_after_warmup=%d decodes_end=%d pictures=%d\n",
+                games, won, seconds, residentAfterWarmUp, ResidentKb(), decodesAfterWarmUp,
+                platform::DecodeCount(), int(platform::AllPictureNames().size()));
+    return 0;
+}
+
+int Usage()
+{
+    std::fprintf(stderr, "usage: memorie_bench start-bare|start-memorie|open-game|click-memorie|"
+                         "click-bare W H|session [games]\n");
+    return 2;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[])
 {
-    QElapsedTimer clock;
-    clock.start();
-    QApplication app(argc, argv);
     const QString mode = argc > 1 ? QString::fromLatin1(argv[1]) : QString();
-    RegisterShellWindows();
-    game::RegisterGameWindows();
-    if (mode.endsWith(QLatin1String("memorie")))
-        platform::EnableAccessibility();  // as main() does
-
-    double ms = -1;
+    // The program's own start, as app/main.cpp does it; the baselines are bare Qt.
+    if (!mode.endsWith(QLatin1String("-bare")))
+        platform::UseOwnFontConfiguration();
+    QApplication app(argc, argv);
+    if (!mode.endsWith(QLatin1String("-bare")))
+        platform::EnableAccessibility();
     if (mode == QLatin1String("start-bare")) {
-        QMainWindow window;
-        window.showMaximized();
-        if (!QTest::qWaitForWindowExposed(&window))
-            return 1;
-        ms = clock.nsecsElapsed() / 1e6;
-    } else if (mode == QLatin1String("start-bare-menu")) {
         // The smallest window that shows text: it pays for the font database
         // as every window with a caption does.
         QMainWindow window;
-        window.menuBar()->addMenu(QStringLiteral("OPENEN "));
+        QMenuBar* menu = window.menuBar();
+        menu->addMenu(QStringLiteral("OPENEN "));
         window.showMaximized();
-        if (!QTest::qWaitForWindowExposed(&window))
-            return 1;
-        ms = clock.nsecsElapsed() / 1e6;
-    } else if (mode == QLatin1String("start-memorie")) {
-        platform::Forms::Instance().Start(QStringLiteral("MDIForm2"));
-        if (!QTest::qWaitForWindowExposed(platform::Forms::Instance().Find(QStringLiteral("MDIForm2"))))
-            return 1;
-        ms = clock.nsecsElapsed() / 1e6;
-    } else if (mode == QLatin1String("clicks-bare")) {
-        ms = clicksBare();
-    } else if (mode == QLatin1String("clicks-memorie")) {
-        ms = clicksMemorie();
-    } else {
-        std::fprintf(stderr, "usage: memorie_bench start-bare|start-bare-menu|start-memorie|clicks-bare|clicks-memorie\n");
-        return 2;
+        WaitForFirstPaint(menu);
+        ReportStart("start-bare");
     }
-    std::printf("%s %.3f %ld\n", argv[1], ms, peakResidentKb());
-    platform::Forms::Instance().setEndHandler([] {});
-    platform::Forms::Instance().UnloadAll();
-    return 0;
+    if (mode == QLatin1String("start-memorie")) {
+        StartMemorie();
+        ReportStart("start-memorie");
+    }
+    int status = 0;
+    if (mode == QLatin1String("open-game"))
+        status = OpenGameTwice();
+    else if (mode == QLatin1String("click-memorie"))
+        status = ClickMemorie();
+    else if (mode == QLatin1String("click-bare") && argc == 4)
+        status = ClickBare(QSize(std::atoi(argv[2]), std::atoi(argv[3])));
+    else if (mode == QLatin1String("session"))
+        status = Session(argc > 2 ? std::atoi(argv[2]) : 10000);
+    else
+        return Usage();
+    std::fflush(stdout);
+    // Tearing down is no part of any figure.
+    std::_Exit(status);
 }

@@ -1,4 +1,5 @@
 #include "platform/button.h"
+#include "platform/palettes.h"
 
 #include "platform/textfit.h"
 
@@ -13,15 +14,16 @@ Button::Button(QWidget* parent, const QString& name, int index)
     : QPushButton(parent), Control(name, index)
 {
     bindWidget(this, true);
+    // The style caches a drawn button per palette: with its own copy, every
+    // button of every window opened would add to that cache.
+    setPalette(SharedPalette(palette(), {}));
     connect(this, &QPushButton::clicked, this, [this] { Click(); });
 }
 
 void Button::setFaceColour(const QColor& colour)
 {
     face_ = colour;
-    QPalette p = palette();
-    p.setColor(QPalette::Button, colour);
-    setPalette(p);
+    setPalette(SharedPalette(palette(), {{QPalette::Button, colour}}));
     update();
 }
 

@@ -1,4 +1,5 @@
 #include "platform/form.h"
+#include "platform/palettes.h"
 
 #include "platform/accessibility.h"
 #include "platform/controlfactory.h"
@@ -58,9 +59,7 @@ void Form::build(const FormDef& def)
 {
     setWindowTitle(QString::fromUtf8(def.caption));
     setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, def.back);
-    setPalette(colours);
+    setPalette(SharedPalette(palette(), {{QPalette::Window, def.back}}));
     if (def.font.face)
         setFont(DesignFont(QString::fromLatin1(def.font.face), def.font.size, def.font.bold));
     if (def.icon)

@@ -1,4 +1,5 @@
 #include "platform/frame.h"
+#include "platform/palettes.h"
 
 #include <QPainter>
 
@@ -13,9 +14,7 @@ Frame::Frame(QWidget* parent, const QString& name, int index) : QFrame(parent), 
 
 void Frame::setBackColour(const QColor& colour)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, colour);
-    setPalette(p);
+    setPalette(SharedPalette(palette(), {{QPalette::Window, colour}}));
 }
 
 Shape::Shape(QWidget* parent, const QString& name, int index) : QWidget(parent), Control(name, index)

@@ -1,4 +1,5 @@
 #include "platform/label.h"
+#include "platform/palettes.h"
 
 #include "platform/screen.h"
 #include "platform/textfit.h"
@@ -54,11 +55,11 @@ void Label::fitToCaption()
 
 void Label::setColours(const std::optional<QColor>& back, const std::optional<QColor>& fore)
 {
-    QPalette p = palette();
+    const QColor text = fore ? *fore : palette().color(QPalette::ButtonText);
     if (back)
-        p.setColor(QPalette::Window, *back);
-    p.setColor(QPalette::WindowText, fore ? *fore : p.color(QPalette::ButtonText));
-    setPalette(p);
+        setPalette(SharedPalette(palette(), {{QPalette::Window, *back}, {QPalette::WindowText, text}}));
+    else
+        setPalette(SharedPalette(palette(), {{QPalette::WindowText, text}}));
 }
 
 void Label::setBorder(bool singleLine)

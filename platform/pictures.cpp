@@ -12,7 +12,7 @@ namespace platform {
 namespace {
 
 // A picture's file keeps the format it was drawn in; the name alone finds it.
-const char* const extensions[] = {"png", "ico", "bmp", "jpg", "gif"};
+const char* const extensions[] = {"ppm", "png", "ico", "bmp", "jpg", "gif"};
 
 // The densities the pictures are drawn at, least dense first, with the
 // suffix of their files (Qt's "@2x" convention).
@@ -55,10 +55,15 @@ QByteArray fileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+int decodes = 0;
+
 }  // namespace
+
+int DecodeCount() { return decodes; }
 
 QImage DecodePicture(const QByteArray& bytes)
 {
+    ++decodes;
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);

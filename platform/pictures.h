@@ -36,4 +36,8 @@ QStringList AllPictureNames();
 // format told by the contents. A null image when the bytes cannot be decoded.
 QImage DecodePicture(const QByteArray& bytes);
 
+// How many times DecodePicture ran in this process: the benchmarks check
+// that play decodes nothing.
+int DecodeCount();
+
 }  // namespace platform

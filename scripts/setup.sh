@@ -12,7 +12,7 @@ MEMORIE_BUILD=${MEMORIE_BUILD:-$MEMORIE_ROOT/build}
 # for the screen-reader check. The scripts pass their own extra tools to
 # memorie_install.
 MEMORIE_PACKAGES=(
-  g++ cmake ninja-build qt6-base-dev libxcb1-dev
+  g++ cmake ninja-build qt6-base-dev libxcb1-dev libfontconfig-dev
   fonts-dejavu-core fonts-liberation2 fonts-urw-base35
   xvfb xauth openbox x11-utils xdotool
   dbus at-spi2-core python3-pyatspi
@@ -38,9 +38,30 @@ memorie_install() {
 }
 
 # memorie_build [target...]: builds the targets named, or everything.
+# MEMORIE_CMAKE_ARGS, an array, adds CMake options (the sanitizer build sets its
+# flags this way).
 memorie_build() {
-  cmake -S "$MEMORIE_ROOT" -B "$MEMORIE_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake -S "$MEMORIE_ROOT" -B "$MEMORIE_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    ${MEMORIE_CMAKE_ARGS[@]+"${MEMORIE_CMAKE_ARGS[@]}"} >/dev/null
   local targets=()
   [ $# -gt 0 ] && targets=(--target "$@")
   cmake --build "$MEMORIE_BUILD" --parallel "$(nproc)" "${targets[@]}"
+}
+
+# The tests built with AddressSanitizer and UndefinedBehaviorSanitizer, in a
+# folder of their own.
+MEMORIE_ASAN_BUILD=${MEMORIE_ASAN_BUILD:-$MEMORIE_ROOT/build-asan}
+# memorie_build_sanitized [target...]
+memorie_build_sanitized() {
+  local MEMORIE_BUILD=$MEMORIE_ASAN_BUILD
+  local MEMORIE_CMAKE_ARGS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo
+    "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer")
+  memorie_build "$@"
+}
+
+# How a sanitizer build runs: stop at the first report, with its whole stack.
+memorie_sanitizer_environment() {
+  export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  export LSAN_OPTIONS=suppressions=$MEMORIE_ROOT/tests/sanitizers/leaks.supp:print_suppressions=0
 }

@@ -100,6 +100,12 @@ void writePicture(const QDir& folder, const QString& name, const Density& densit
         writeBytes(file + ".ico", drawing::iconFile({image}));
     } else if (name == "AuthorPortrait") {
         writeImage(file + ".bmp", image.convertToFormat(QImage::Format_RGB888), "bmp");
+    } else if (!image.hasAlphaChannel() && density.scale == 1) {
+        // Binary PPM: Qt reads it several times faster than PNG, which
+        // matters when a game window decodes its sixteen pictures. The dense
+        // variants stay PNG: uncompressed they would add megabytes to the
+        // program for the few screens that read them.
+        writeImage(file + ".ppm", image, "ppm");
     } else {
         writeImage(file + ".png", image, "png");
     }

@@ -105,6 +105,7 @@ private slots:
         QTest::newRow("ico") << QByteArray("ico") << true << 0;
         QTest::newRow("bmp") << QByteArray("bmp") << false << 0;
         QTest::newRow("png") << QByteArray("png") << true << 0;
+        QTest::newRow("ppm") << QByteArray("ppm") << false << 0;
     }
 
     void decodesWrittenFormats()

@@ -146,6 +146,27 @@ private slots:
         QCOMPARE(*label.FontName(), design);
     }
 
+    // Qt's style caches each drawn button under its palette's identity: a
+    // window built again must reuse its buttons' palettes, or every window
+    // opened adds to that cache.
+    void windowsBuiltAgainShareTheirPalettes()
+    {
+        Form first(testWindow());
+        Form second(testWindow());
+        for (const char* name : {"cmdStop", "cmdPicture"}) {
+            const QPalette a = first.Get<Button>(name).palette();
+            const QPalette b = second.Get<Button>(name).palette();
+            QCOMPARE(a.cacheKey(), b.cacheKey());
+        }
+        const QPalette plain = first.Get<Button>("cmdStop").palette();
+        const QPalette yellow = first.Get<Button>("cmdPicture").palette();
+        QCOMPARE(yellow.color(QPalette::Button), QColor(255, 255, 0));
+        QVERIFY(plain.color(QPalette::Button) != QColor(255, 255, 0));
+        QVERIFY(plain.cacheKey() != yellow.cacheKey());
+        // The window's own colour still reaches its controls.
+        QCOMPARE(plain.color(QPalette::Window), first.palette().color(QPalette::Window));
+    }
+
     void controlArraysWithGaps()
     {
         Form form(testWindow());

@@ -16,10 +16,15 @@
 
 namespace {
 
+// The file as drawn: opaque 1x pictures are stored as PPM, the rest as PNG.
 QImage pictureFile(const QString& name, const char* suffix)
 {
-    QImageReader reader(QString(":/pictures/%1%2.png").arg(name, suffix));
-    return reader.read();
+    for (const char* extension : {"png", "ppm"}) {
+        QImageReader reader(QString(":/pictures/%1%2.%3").arg(name, suffix, extension));
+        if (reader.canRead())
+            return reader.read();
+    }
+    return {};
 }
 
 const char* facePicture(int face)

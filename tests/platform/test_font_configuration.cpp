@@ -1,0 +1,71 @@
+// The program's own short fontconfig setup, as main() makes it before the
+// QApplication: the design faces' stand-ins and the generic families must
+// resolve as under the system's full setup.
+
+#include "platform/fontconfiguration.h"
+#include "platform/fonts.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QtTest>
+
+#include <fontconfig/fontconfig.h>
+
+class FontConfigurationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The setup in use is ours: none of the system's rule files was read.
+    void theSystemsRulesAreNotRead()
+    {
+        FcStrList* files = FcConfigGetConfigFiles(nullptr);
+        QVERIFY(files);
+        QStringList read;
+        while (const FcChar8* file = FcStrListNext(files))
+            read.append(QString::fromUtf8(reinterpret_cast<const char*>(file)));
+        FcStrListDone(files);
+        QVERIFY2(read.isEmpty(), qPrintable(read.join(QLatin1Char(' '))));
+    }
+
+    void familiesResolveAsOnTheDesktop_data()
+    {
+        QTest::addColumn<QFont>("font");
+        QTest::addColumn<QString>("family");
+        QTest::newRow("the default font") << QApplication::font() << QStringLiteral("DejaVu Sans");
+        QTest::newRow("Sans Serif") << QFont(QStringLiteral("Sans Serif")) << QStringLiteral("DejaVu Sans");
+        QTest::newRow("MS Sans Serif") << platform::DesignFont(QStringLiteral("MS Sans Serif"), 8.25, false)
+                                       << QStringLiteral("Liberation Sans");
+        QTest::newRow("Arial bold") << platform::DesignFont(QStringLiteral("Arial"), 11.25, true)
+                                    << QStringLiteral("Liberation Sans");
+        QTest::newRow("Century Gothic") << platform::DesignFont(QStringLiteral("Century Gothic"), 12, true)
+                                        << QStringLiteral("URW Gothic");
+        QTest::newRow("Small Fonts") << platform::DesignFont(QStringLiteral("Small Fonts"), 6.75, false)
+                                     << QStringLiteral("DejaVu Sans");
+    }
+
+    void familiesResolveAsOnTheDesktop()
+    {
+        QFETCH(QFont, font);
+        QFETCH(QString, family);
+        // The family may carry a foundry, such as "URW Gothic [urw]".
+        QVERIFY2(QFontInfo(font).family().startsWith(family), qPrintable(QFontInfo(font).family()));
+    }
+
+    void boldStaysBold()
+    {
+        const QFontInfo bold(platform::DesignFont(QStringLiteral("Arial"), 12, true));
+        QVERIFY(bold.bold());
+        QVERIFY(QFontDatabase::styles(QStringLiteral("Liberation Sans")).contains(QStringLiteral("Bold")));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    platform::UseOwnFontConfiguration();
+    QApplication app(argc, argv);
+    FontConfigurationTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_font_configuration.moc"
