@@ -135,8 +135,10 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(bool, transparent);
         QFETCH(bool, unscaled);
+        // Opaque pictures are stored as PPM at their own size, as PNG when denser.
         const QString extension = name.endsWith("Icon") ? "ico" : name == "AuthorPortrait" ? "bmp" : "png";
-        const QImage own = readFile(QString(":/pictures/%1.%2").arg(name, extension));
+        const QString ownExtension = extension == "png" && !transparent ? "ppm" : extension;
+        const QImage own = readFile(QString(":/pictures/%1.%2").arg(name, ownExtension));
         QCOMPARE(own.size(), size);
         QImage moved(size, QImage::Format_ARGB32_Premultiplied);
         moved.fill(transparent ? Qt::transparent : Qt::white);
