@@ -12,6 +12,7 @@
 #include "platform/timer.h"
 
 #include <QCloseEvent>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -82,6 +83,14 @@ void Form::build(const FormDef& def)
         mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         setCentralWidget(mdiArea_);
     }
+
+    // A window without a menu bar or central widget places its controls
+    // itself: QMainWindow's layout would only be redone on every caption change.
+    const bool hasMenuBar = std::any_of(def.controls.begin(), def.controls.end(), [](const ControlDef& c) {
+        return c.type == ControlType::Menu && !c.container;
+    });
+    if (!mdiArea_ && !hasMenuBar)
+        layout()->setEnabled(false);
 
     for (const ControlDef& control : def.controls)
         controls_.push_back(create(control));
