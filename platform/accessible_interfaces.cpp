@@ -297,8 +297,11 @@ QAccessibleInterface* AccessibleInterfaceFor(const QString& className, QObject* 
         return new CardAccessible(widget);
     if (className == QLatin1String("QMdiSubWindow"))
         return new SubWindowAccessible(widget);
-    // Only where Qt itself has nothing better than a plain widget or frame.
-    if ((className == QLatin1String("QWidget") || className == QLatin1String("QFrame")) &&
+    // Only where Qt itself has nothing better than a plain widget or frame;
+    // a window of ours is a QMainWindow, whose own interface knows nothing
+    // of the marks.
+    if ((className == QLatin1String("QWidget") || className == QLatin1String("QFrame") ||
+         className == QLatin1String("QMainWindow")) &&
         InsideMarkedWindow(widget))
         return new PartAccessible(widget);
     return nullptr;

@@ -13,8 +13,6 @@ namespace platform {
 class Button : public QPushButton, public Control {
     Q_OBJECT
 public:
-    // Both bases have a setVisible; the control's reads and writes the widget's own.
-    using Control::setVisible;
     Button(QWidget* parent, const QString& name, int index = -1);
 
     QString Caption() const { return text(); }

@@ -22,55 +22,80 @@ void Control::bindWidget(QWidget* widget, bool hasFont)
     hasFont_ = hasFont;
 }
 
-void Control::setLeft(double twips) { Move(twips, rect_.top, rect_.width, rect_.height); }
-void Control::setTop(double twips) { Move(rect_.left, twips, rect_.width, rect_.height); }
-void Control::setWidth(double twips) { Move(rect_.left, rect_.top, twips, rect_.height); }
-void Control::setHeight(double twips) { Move(rect_.left, rect_.top, rect_.width, twips); }
+namespace {
+// Edges are rounded, not sizes, so that neighbours meet without gaps.
+QRect pixelRect(const TwipsRect& twips)
+{
+    const int x = PixelsX(twips.left);
+    const int y = PixelsY(twips.top);
+    return QRect(x, y, PixelsX(twips.left + twips.width) - x, PixelsY(twips.top + twips.height) - y);
+}
+}  // namespace
+
+TwipsRect Control::Geometry() const
+{
+    if (!widget_)
+        return written_;
+    const QRect now = widget_->geometry();
+    if (now == placed_)
+        return written_;
+    return {TwipsX(now.x()), TwipsY(now.y()), TwipsX(now.width()), TwipsY(now.height())};
+}
+
+void Control::setLeft(double twips)
+{
+    const TwipsRect r = Geometry();
+    Move(twips, r.top, r.width, r.height);
+}
+
+void Control::setTop(double twips)
+{
+    const TwipsRect r = Geometry();
+    Move(r.left, twips, r.width, r.height);
+}
+
+void Control::setWidth(double twips)
+{
+    const TwipsRect r = Geometry();
+    Move(r.left, r.top, twips, r.height);
+}
+
+void Control::setHeight(double twips)
+{
+    const TwipsRect r = Geometry();
+    Move(r.left, r.top, r.width, twips);
+}
 
 void Control::Move(double left, double top, double width, double height)
 {
-    rect_ = {left, top, std::max(0.0, width), std::max(0.0, height)};
-    applyGeometry();
+    written_ = {left, top, std::max(0.0, width), std::max(0.0, height)};
+    if (!widget_)
+        return;
+    placed_ = pixelRect(written_);
+    widget_->setGeometry(placed_);
 }
 
 void Control::setSizeTwips(double width, double height)
 {
-    rect_.width = width;
-    rect_.height = height;
-    applyGeometry();
-}
-
-void Control::applyGeometry()
-{
-    if (!widget_)
-        return;
-    // Edges are rounded, not sizes, so that neighbours meet without gaps.
-    const int x = PixelsX(rect_.left);
-    const int y = PixelsY(rect_.top);
-    widget_->setGeometry(x, y, PixelsX(rect_.left + rect_.width) - x,
-                         PixelsY(rect_.top + rect_.height) - y);
+    const TwipsRect r = Geometry();
+    Move(r.left, r.top, width, height);
 }
 
 bool Control::Visible() const { return widget_ && !widget_->isHidden(); }
-
-void Control::setVisible(bool visible)
-{
-    if (widget_)
-        widget_->setVisible(visible);
-}
 
 std::optional<double> Control::Number(std::string_view property) const
 {
     if (!widget_)
         return std::nullopt;
+    const TwipsRect r = Geometry();
     if (property == "Left")
-        return rect_.left;
+        return r.left;
     if (property == "Top")
-        return rect_.top;
+        return r.top;
     if (property == "Width")
-        return rect_.width;
+        return r.width;
     if (property == "Height")
-        return rect_.height;
+        return r.height;
     return std::nullopt;
 }
 
@@ -153,8 +178,8 @@ void Control::setParentWidget(QWidget* parent)
         return;
     // A widget given a new parent is hidden: it keeps what it was.
     const bool visible = Visible();
+    // The widget keeps its geometry, now measured in the new parent.
     widget_->setParent(parent);
-    applyGeometry();
     widget_->setVisible(visible);
     widget_->raise();
 }

@@ -1,8 +1,11 @@
 #pragma once
 // What every control of a window has: a name (and an index inside a control
-// array), a Tag text, a position and size in twips kept exactly as written,
-// numeric properties reachable by name, an optional font and a click.
+// array), a Tag text, a position and size in twips, numeric properties
+// reachable by name, an optional font and a click. The widget's own geometry
+// and visibility are the control's; the twips only add back what rounding to
+// whole pixels took off.
 
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -38,19 +41,22 @@ public:
 
     virtual ControlKind Kind() const { return ControlKind::Other; }
 
-    double Left() const { return rect_.left; }
-    double Top() const { return rect_.top; }
-    double Width() const { return rect_.width; }
-    double Height() const { return rect_.height; }
+    // The twips written last, unrounded, while the widget still stands where
+    // they put it; else the widget's own geometry in twips.
+    TwipsRect Geometry() const;
+    double Left() const { return Geometry().left; }
+    double Top() const { return Geometry().top; }
+    double Width() const { return Geometry().width; }
+    double Height() const { return Geometry().height; }
     void setLeft(double twips);
     void setTop(double twips);
     void setWidth(double twips);
     void setHeight(double twips);
     void Move(double left, double top, double width, double height);
 
-    // The widget's own state, however it was hidden or shown.
+    // The widget's own state, however it was hidden or shown; it is set
+    // through the widget (QWidget::setVisible).
     bool Visible() const;
-    void setVisible(bool visible);
 
     // Numeric properties by name ("Left", "Top", "Width", "Height" on every
     // control with a window; more on some kinds). Reading a property the
@@ -79,8 +85,6 @@ public:
 protected:
     // Subclasses with a window call this from their constructor.
     void bindWidget(QWidget* widget, bool hasFont);
-    // Places the window at the pixels of the twips geometry.
-    virtual void applyGeometry();
     // Called after the font changed (auto-size labels resize themselves).
     virtual void fontChanged() {}
     void setSizeTwips(double width, double height);
@@ -94,7 +98,8 @@ protected:
 private:
     QString name_;
     int index_;
-    TwipsRect rect_;
+    TwipsRect written_;  // unrounded, as last written
+    QRect placed_;       // the pixels they gave, where the widget was put
     QWidget* widget_ = nullptr;
     bool hasFont_ = false;
     QString fontName_;

@@ -121,9 +121,11 @@ Control* CreateControl(const ControlDef& def, QWidget* parent, QObject* owner)
     }
     if (def.type == ControlType::Image && def.picture)
         static_cast<Image*>(control)->setPicture(LoadPicture(QString::fromLatin1(def.picture)));
-    control->setVisible(def.visible);
-    if (def.dockBottom && control->Widget())
-        control->Widget()->setProperty("memorieDockBottom", true);
+    if (QWidget* widget = control->Widget()) {
+        widget->setVisible(def.visible);
+        if (def.dockBottom)
+            widget->setProperty("memorieDockBottom", true);
+    }
     return control;
 }
 

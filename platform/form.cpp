@@ -12,11 +12,11 @@
 #include "platform/timer.h"
 
 #include <QCloseEvent>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPlatformSurfaceEvent>
-#include <QVBoxLayout>
 #include <QWindow>
 
 #include <algorithm>
@@ -77,16 +77,20 @@ void Form::build(const FormDef& def)
         setWindowFlags(flags);
     }
     if (kind_ == FormKind::MdiFrame) {
-        auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(0);
-        layout->setMenuBar(new QMenuBar(this));
         mdiArea_ = new QMdiArea(this);
         mdiArea_->setBackground(def.back);
         mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        layout->addWidget(mdiArea_);
+        setCentralWidget(mdiArea_);
     }
+
+    // A window without a menu bar or central widget places its controls
+    // itself: QMainWindow's layout would only be redone on every caption change.
+    const bool hasMenuBar = std::any_of(def.controls.begin(), def.controls.end(), [](const ControlDef& c) {
+        return c.type == ControlType::Menu && !c.container;
+    });
+    if (!mdiArea_ && !hasMenuBar)
+        layout()->setEnabled(false);
 
     for (const ControlDef& control : def.controls)
         controls_.push_back(create(control));
@@ -137,9 +141,8 @@ Control* Form::createMenu(const ControlDef& def)
 {
     const QString name = QString::fromLatin1(def.name);
     auto* menu = new Menu(this, name, QString::fromUtf8(def.caption), def.index);
-    auto* bar = layout() ? qobject_cast<QMenuBar*>(layout()->menuBar()) : nullptr;
-    if (!def.container && bar)
-        menus_.insert(name, bar->addMenu(QString::fromUtf8(def.caption)));
+    if (!def.container)
+        menus_.insert(name, menuBar()->addMenu(QString::fromUtf8(def.caption)));
     else if (def.container && menus_.contains(QString::fromLatin1(def.container)))
         menus_[QString::fromLatin1(def.container)]->addAction(menu->Action());
     menu->Tag = QString::fromUtf8(def.tag);
@@ -245,8 +248,8 @@ void Form::applyGeometry()
     const QPoint position(PixelsX(rect_.left), PixelsY(rect_.top));
     if (kind_ == FormKind::MdiFrame) {
         // The client area is what lies below the menu bar.
-        const QWidget* menuBar = layout() ? layout()->menuBar() : nullptr;
-        resize(width, height + (menuBar ? menuBar->sizeHint().height() : 0));
+        const QWidget* bar = menuWidget();
+        resize(width, height + (bar ? bar->sizeHint().height() : 0));
     } else if (border_ == Border::Sizable) {
         resize(width, height);
     } else {
@@ -280,13 +283,13 @@ void Form::dockStatusBars()
 
 void Form::resizeEvent(QResizeEvent* event)
 {
-    QWidget::resizeEvent(event);
+    QMainWindow::resizeEvent(event);
     dockStatusBars();
 }
 
 bool Form::event(QEvent* event)
 {
-    const bool handled = QWidget::event(event);
+    const bool handled = QMainWindow::event(event);
     if (event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Resize)
         takeFrame();
     if (event->type() == QEvent::PlatformSurface &&
@@ -331,7 +334,7 @@ void Form::takeFrame()
 
 void Form::closeEvent(QCloseEvent* event)
 {
-    QWidget::closeEvent(event);
+    QMainWindow::closeEvent(event);
     if (event->isAccepted())
         Forms::Instance().Closed(this);
 }

@@ -2,13 +2,15 @@
 // A window built from its definition. It owns its controls, reaches them by
 // name (and array index) or by position, and keeps its own position and size
 // in twips exactly as written. Subclasses add the event handlers.
+// Every window is a QMainWindow, since any window may carry a menu bar; the
+// multiple-document frame also has its QMdiArea as the central widget.
 
 #include "platform/control.h"
 #include "platform/formdef.h"
 
 #include <QMap>
 #include <QMargins>
-#include <QWidget>
+#include <QMainWindow>
 
 #include <memory>
 #include <stdexcept>
@@ -20,7 +22,7 @@ class QMenu;
 
 namespace platform {
 
-class Form : public QWidget {
+class Form : public QMainWindow {
     Q_OBJECT
 public:
     explicit Form(const FormDef& definition);

@@ -12,8 +12,6 @@ namespace platform {
 class Frame : public QFrame, public Control {
     Q_OBJECT
 public:
-    // Both bases have a setVisible; the control's reads and writes the widget's own.
-    using Control::setVisible;
     Frame(QWidget* parent, const QString& name, int index = -1);
     void setBackColour(const QColor& colour);
 };
@@ -21,8 +19,6 @@ public:
 class Shape : public QWidget, public Control {
     Q_OBJECT
 public:
-    // Both bases have a setVisible; the control's reads and writes the widget's own.
-    using Control::setVisible;
     Shape(QWidget* parent, const QString& name, int index = -1);
     void setFillColour(const QColor& colour) { fill_ = colour; update(); }
 

@@ -1,6 +1,9 @@
 #pragma once
 // An image control: shows a shared picture at its natural size or stretched
 // to the control's size, and reports clicks.
+// Drawn by hand, not by QLabel's scaled contents: QLabel scales its picture
+// anew in every label on every change, which made a card turn ten times
+// dearer; here each picture is scaled once per size and shared by every slot.
 
 #include "platform/control.h"
 #include "platform/picture.h"
@@ -12,8 +15,6 @@ namespace platform {
 class Image : public QWidget, public Control {
     Q_OBJECT
 public:
-    // Both bases have a setVisible; the control's reads and writes the widget's own.
-    using Control::setVisible;
     Image(QWidget* parent, const QString& name, int index = -1);
 
     const Picture& GetPicture() const { return picture_; }

@@ -49,8 +49,8 @@ void Label::fitToCaption()
 {
     if (!autoSize_)
         return;
-    const QSize size = fontMetrics().size(0, text());
-    setSizeTwips(TwipsX(size.width() + 2 * frameWidth()), TwipsY(size.height() + 2 * frameWidth()));
+    const QSize size = sizeHint();
+    setSizeTwips(TwipsX(size.width()), TwipsY(size.height()));
 }
 
 void Label::setColours(const std::optional<QColor>& back, const std::optional<QColor>& fore)

@@ -11,8 +11,6 @@ namespace platform {
 class Label : public QLabel, public Control {
     Q_OBJECT
 public:
-    // Both bases have a setVisible; the control's reads and writes the widget's own.
-    using Control::setVisible;
     Label(QWidget* parent, const QString& name, int index = -1);
 
     QString Caption() const { return caption_; }

@@ -10,8 +10,6 @@ namespace platform {
 class ProgressBar : public QProgressBar, public Control {
     Q_OBJECT
 public:
-    // Both bases have a setVisible; the control's reads and writes the widget's own.
-    using Control::setVisible;
     ProgressBar(QWidget* parent, const QString& name, int index = -1);
 
     double Min() const { return minimum(); }

@@ -1,6 +1,9 @@
 #pragma once
 // A status bar of side-by-side panels. Text panels show what they are given;
 // date and time panels keep themselves current.
+// Hand-made, not a QStatusBar: QStatusBar spaces its items by its own fixed
+// margins and adds a size grip, so it cannot give the designed panel widths
+// in twips, their 2-pixel gaps and the panel rectangle the progress bar sits on.
 
 #include "platform/control.h"
 
@@ -23,8 +26,6 @@ struct Panel {
 class StatusBar : public QWidget, public Control {
     Q_OBJECT
 public:
-    // Both bases have a setVisible; the control's reads and writes the widget's own.
-    using Control::setVisible;
     StatusBar(QWidget* parent, const QString& name, int index = -1);
 
     void setPanels(std::vector<Panel> panels);

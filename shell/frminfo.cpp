@@ -64,7 +64,6 @@ void frminfo::EmbedProgressBar(bool embed)
 {
     auto& bar = ProgressBar1_;
     if (!embed) {
-        // Control::setVisible keeps the control's own Visible in step.
         bar.setParentWidget(this);
         bar.setVisible(false);
         return;

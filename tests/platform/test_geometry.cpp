@@ -188,6 +188,30 @@ private slots:
         QCOMPARE(label.x(), PixelsX(105.7));
     }
 
+    // The widget's own geometry is the truth: moved or resized through Qt
+    // (a layout, a new parent's code), the control reports where it stands,
+    // and a value written afterwards keeps the other three where they are.
+    void widgetMovedThroughQtIsWhereTheControlStands()
+    {
+        Screen::Override(screenOf(12, 12));
+        Form form(windowWithTwoLabels());
+        auto& label = form.Get<Label>("lblFirst");
+        label.Move(100.7, 50.2, 300.6, 200.4);
+        QWidget& widget = label;
+        widget.setGeometry(10, 20, 30, 40);
+        QCOMPARE(label.Left(), 120.0);
+        QCOMPARE(*label.Number("Top"), 240.0);
+        QCOMPARE(label.Width(), 360.0);
+        QCOMPARE(*label.Number("Height"), 480.0);
+        label.setWidth(400.5);
+        QCOMPARE(label.geometry(), QRect(10, 20, PixelsX(120 + 400.5) - 10, 40));
+        QCOMPARE(label.Left(), 120.0);
+        QCOMPARE(label.Width(), 400.5);
+        // A screen of another density leaves what was written alone.
+        Screen::Override(screenOf(15, 15));
+        QCOMPARE(label.Width(), 400.5);
+    }
+
     void neighboursMeetWithoutGaps()
     {
         Screen::Override(screenOf(12, 12));

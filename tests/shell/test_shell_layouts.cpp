@@ -59,6 +59,9 @@ private slots:
         QCOMPARE(frame.MdiArea()->background().color(), QColor(234, 226, 138));
         auto* bar = frame.findChild<QMenuBar*>();
         QVERIFY(bar);
+        // A main window: its own menu bar, and the client area as its central widget.
+        QCOMPARE(frame.menuWidget(), bar);
+        QCOMPARE(frame.centralWidget(), frame.MdiArea());
         QCOMPARE(bar->actions().size(), 1);
         QAction* top = bar->actions().first();
         QCOMPARE(top->text(), QStringLiteral("OPENEN "));

@@ -1,16 +1,12 @@
-// Playing the three game windows through real clicks on their controls.
+// Playing the three game windows through real clicks on their controls: turns,
+// misses, wins, clicks the game ignores, stopping, restarting and closing.
 
 #include "game_window_driver.h"
 
-#include "game/game_variants.h"
 #include "game/game_windows_registry.h"
-#include "platform/screen.h"
-#include "screen/screenfontsmall.h"
 
 #include <QPointer>
 #include <QtTest>
-
-#include <set>
 
 using namespace gamewin_test;
 using Condition = game::MemoryGame::CardCondition;
@@ -52,24 +48,13 @@ std::pair<int, int> Miss(const game::GameWindow& window)
     return {first, second};
 }
 
-const platform::FormDef& OtherWindowDefinition()
-{
-    static const platform::FormDef definition{.name = "frmOther", .caption = "ander venster",
-                                              .rect = {0, 0, 3000, 2000}, .controls = {}};
-    return definition;
-}
-
 }  // namespace
 
-class TestGameWindow : public QObject {
+class TestGamePlay : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        game::RegisterGameWindows();
-        platform::Forms::Instance().Register("frmOther", [] { return new platform::Form(OtherWindowDefinition()); });
-    }
+    void initTestCase() { game::RegisterGameWindows(); }
     void cleanup() { UnloadAll(); }
 
     void firstDealOnOpening_data() { AddVariantColumn(); }
@@ -173,6 +158,7 @@ private slots:
                 QTest::addRow("%s %s", variant->name, situation)
                     << QString::fromLatin1(variant->name) << QString::fromLatin1(situation);
     }
+
     void ignoredClicks()
     {
         QFETCH(QString, name);
@@ -274,93 +260,6 @@ private slots:
         QCOMPARE(Counter(ShowGame(name)), QString("0"));
     }
 
-    void reactivationDealsAnew_data() { AddVariantColumn(); }
-    void reactivationDealsAnew()
-    {
-        QFETCH(QString, name);
-        game::GameWindow& window = ShowGame(name);
-        const auto pairs = PairsOfDeal(window);
-        ClickSlot(window, pairs[0].first);
-        ClickSlot(window, pairs[0].second);
-        ClickSlot(window, pairs[1].first);
-        ClickButton(window, "cmdExit");  // stopped: re-activation starts a game anyway
-        const game::CardList oldDeal = window.Game().Cards();
-
-        platform::Forms::Instance().Show("frmOther");
-        QVERIFY(QTest::qWaitForWindowActive(platform::Forms::Instance().Find("frmOther")));
-        QCOMPARE(Counter(window), QString("1"));  // not touched while another window is active
-
-        QCOMPARE(&ShowGame(name), &window);
-        QVERIFY(window.Game().InProgress());
-        QCOMPARE(Counter(window), QString("0"));
-        QVERIFY(!Button(window, "cmdNew").isEnabled());
-        QCOMPARE(Button(window, "cmdExit").Caption(), QString("&Stop"));
-        for (int slot = 0; slot < window.Game().SlotCount(); ++slot) {
-            QCOMPARE(Slot(window, slot).GetPicture(), BackPicture(window));
-            QCOMPARE(window.Game().ConditionOf(slot), Condition::Down);
-        }
-        QVERIFY(window.Game().Cards() != oldDeal);  // a repeat deal is vanishingly unlikely
-    }
-
-    void windowsKeepTheirOwnGames()
-    {
-        std::vector<game::GameWindow*> windows;
-        for (const game::GameVariant* variant : game::AllVariants()) {
-            game::GameWindow& window = ShowGame(QString::fromLatin1(variant->name));
-            // A found pair and a turned card in each window.
-            const auto pairs = PairsOfDeal(window);
-            ClickSlot(window, pairs[0].first);
-            ClickSlot(window, pairs[0].second);
-            ClickSlot(window, pairs[1].first);
-            windows.push_back(&window);
-        }
-        // Every window was left alone by the play in the windows opened after it.
-        for (game::GameWindow* window : windows) {
-            const auto pairs = PairsOfDeal(*window);
-            QCOMPARE(Counter(*window), QString("1"));
-            QCOMPARE(window->Game().ConditionOf(pairs[0].first), Condition::Found);
-            QCOMPARE(window->Game().ConditionOf(pairs[1].first), Condition::Turned);
-            QCOMPARE(Slot(*window, pairs[1].first).GetPicture(),
-                     FacePicture(*window, window->Game().DealtFace(pairs[1].first)));
-        }
-        // Finishing the turn in one window leaves the others' turned cards up.
-        ClickSlot(*windows[0], PairsOfDeal(*windows[0])[1].second);
-        QCOMPARE(Counter(*windows[0]), QString("2"));
-        for (size_t i = 1; i < windows.size(); ++i)
-            QCOMPARE(Counter(*windows[i]), QString("1"));
-    }
-
-    void dealsOnlyPlayedFaces_data() { AddVariantColumn(); }
-    void dealsOnlyPlayedFaces()
-    {
-        QFETCH(QString, name);
-        game::GameWindow& window = ShowGame(name);
-        const int pairCount = window.Game().PairCount();
-        std::set<int> seen;
-        for (int deal = 0; deal < 300; ++deal) {
-            ClickButton(window, "cmdExit");
-            ClickButton(window, "cmdNew");
-            for (int slot = 0; slot < window.Game().SlotCount(); ++slot)
-                seen.insert(window.Game().DealtFace(slot));
-        }
-        // Faces 0..P-1 only: never frmMemory's holders 14 and 15, never frmbiljet's holder 8.
-        QCOMPARE(int(seen.size()), pairCount);
-        QCOMPARE(*seen.begin(), 0);
-        QCOMPARE(*seen.rbegin(), pairCount - 1);
-    }
-
-    void dealsVaryBetweenGames()
-    {
-        game::GameWindow& window = ShowGame("frmbiljet");
-        std::set<game::CardList> deals;
-        for (int deal = 0; deal < 20; ++deal) {
-            ClickButton(window, "cmdExit");
-            ClickButton(window, "cmdNew");
-            deals.insert(window.Game().Cards());
-        }
-        QVERIFY(deals.size() > 15);
-    }
-
     void counterStopsAtItsLargestValue()
     {
         game::GameWindow& window = ShowGame("frmbiljet");
@@ -380,94 +279,7 @@ private slots:
         QCOMPARE(Counter(window), QString("32767"));
         QCOMPARE(Button(window, "cmdExit").Caption(), QString("&Uit"));
     }
-
-    void centredOnLoad_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("screenWidth");
-        QTest::addColumn<int>("screenHeight");
-        for (const game::GameVariant* variant : game::AllVariants())
-            for (auto [w, h] : {std::pair{800, 600}, std::pair{1024, 768}, std::pair{1013, 711}})
-                QTest::addRow("%s %dx%d", variant->name, w, h) << QString::fromLatin1(variant->name) << w << h;
-    }
-    void centredOnLoad()
-    {
-        QFETCH(QString, name);
-        QFETCH(int, screenWidth);
-        QFETCH(int, screenHeight);
-        platform::Screen::Override(platform::Screen::Pixels(screenWidth, screenHeight));
-        game::GameWindow& window = ShowGame(name);
-        // The size the window should have: its design, adapted to the screen
-        // only for the mixed game.
-        platform::Form expected(window.Variant().definition());
-        if (window.Variant().scalesToScreen)
-            SCREENFONTSMALL::ScaleFormToScreen(expected, 0);
-        platform::Screen::Override(std::nullopt);
-        const double screenW = screenWidth * 15.0;
-        const double screenH = screenHeight * 15.0;
-        QCOMPARE(window.Left(), double(float((screenW - window.Width()) / 2)));
-        QCOMPARE(window.Top(), double(float((screenH - window.Height()) / 2)));
-        QCOMPARE(window.Width(), expected.Width());
-        QCOMPARE(window.Height(), expected.Height());
-        if (!window.Variant().scalesToScreen) {
-            // The client area keeps its design size; Width and Height add the frame.
-            QCOMPARE(platform::TwipsX(window.width()), window.Variant().definition().rect.width);
-            QCOMPARE(platform::TwipsY(window.height()), window.Variant().definition().rect.height);
-        } else if (screenWidth != 800) {
-            QVERIFY(window.Width() != window.Variant().definition().rect.width);
-        }
-    }
-
-    // A control the window needs but its design lacks shows up when the
-    // window is built, not when the child first clicks.
-    void aMissingControlIsFoundWhenTheWindowIsBuilt_data()
-    {
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<int>("index");
-        QTest::newRow("imgBack") << "imgBack" << -1;
-        QTest::newRow("last face") << "imgChoice" << 7;
-        QTest::newRow("last slot") << "imgHidden" << 15;
-        QTest::newRow("cmdExit") << "cmdExit" << -1;
-    }
-    void aMissingControlIsFoundWhenTheWindowIsBuilt()
-    {
-        QFETCH(QString, control);
-        QFETCH(int, index);
-        static platform::FormDef lacking;
-        lacking = game::CoinsVariant().definition();
-        std::erase_if(lacking.controls, [&](const platform::ControlDef& def) {
-            return QLatin1String(def.name) == control && def.index == index;
-        });
-        QCOMPARE(lacking.controls.size() + 1, game::CoinsVariant().definition().controls.size());
-        const game::GameVariant variant{"frmLacking", game::CoinsVariant().pairCount,
-                                        []() -> const platform::FormDef& { return lacking; }, false};
-        QVERIFY_THROWS_EXCEPTION(std::logic_error, game::GameWindow window(variant));
-    }
-
-    // On a screen smaller than the window, centring would put its title bar
-    // above the top edge; the window keeps to the screen's corner instead.
-    void neverAboveOrLeftOfTheScreen_data()
-    {
-        QTest::addColumn<QString>("name");
-        for (const game::GameVariant* variant : game::AllVariants())
-            QTest::addRow("%s", variant->name) << QString::fromLatin1(variant->name);
-    }
-    void neverAboveOrLeftOfTheScreen()
-    {
-        QFETCH(QString, name);
-        platform::Screen::Override(platform::Screen::Pixels(640, 480));
-        game::GameWindow& window = ShowGame(name);
-        platform::Screen::Override(std::nullopt);
-        QVERIFY(window.Left() >= 0);
-        QVERIFY(window.Top() >= 0);
-        const QRect available = window.screen()->availableGeometry();
-        QVERIFY(window.frameGeometry().left() >= available.left());
-        QVERIFY(window.frameGeometry().top() >= available.top());
-        // Where it fits, the rule still holds on that axis.
-        if (window.Width() <= 640 * 15.0)
-            QCOMPARE(window.Left(), double(float((640 * 15.0 - window.Width()) / 2)));
-    }
 };
 
-QTEST_MAIN(TestGameWindow)
-#include "test_game_window.moc"
+QTEST_MAIN(TestGamePlay)
+#include "test_game_play.moc"

@@ -1,0 +1,124 @@
+// Building and placing a game window: centred by its outer size on load,
+// never above or left of the screen, and a control its design lacks found
+// when the window is built.
+
+#include "game_window_driver.h"
+
+#include "game/game_windows_registry.h"
+#include "platform/screen.h"
+#include "screen/screenfontsmall.h"
+
+#include <QtTest>
+
+using namespace gamewin_test;
+using Condition = game::MemoryGame::CardCondition;
+
+class TestGameWindowBuild : public QObject {
+    Q_OBJECT
+
+private slots:
+    // In the program the main window is on screen before any game window,
+    // so the window manager's frame is known when a game window is centred.
+    void initTestCase()
+    {
+        game::RegisterGameWindows();
+        static const platform::FormDef firstDefinition{.name = "frmFirst", .rect = {0, 0, 3000, 2000}};
+        platform::Form first(firstDefinition);
+        first.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&first));
+    }
+    void cleanup() { UnloadAll(); }
+
+    void centredOnLoad_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("screenWidth");
+        QTest::addColumn<int>("screenHeight");
+        for (const game::GameVariant* variant : game::AllVariants())
+            for (auto [w, h] : {std::pair{800, 600}, std::pair{1024, 768}, std::pair{1013, 711}})
+                QTest::addRow("%s %dx%d", variant->name, w, h) << QString::fromLatin1(variant->name) << w << h;
+    }
+
+    void centredOnLoad()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, screenWidth);
+        QFETCH(int, screenHeight);
+        platform::Screen::Override(platform::Screen::Pixels(screenWidth, screenHeight));
+        game::GameWindow& window = ShowGame(name);
+        // The size the window should have: its design, adapted to the screen
+        // only for the mixed game.
+        platform::Form expected(window.Variant().definition());
+        if (window.Variant().scalesToScreen)
+            SCREENFONTSMALL::ScaleFormToScreen(expected, 0);
+        platform::Screen::Override(std::nullopt);
+        const double screenW = screenWidth * 15.0;
+        const double screenH = screenHeight * 15.0;
+        QCOMPARE(window.Left(), double(float((screenW - window.Width()) / 2)));
+        QCOMPARE(window.Top(), double(float((screenH - window.Height()) / 2)));
+        QCOMPARE(window.Width(), expected.Width());
+        QCOMPARE(window.Height(), expected.Height());
+        if (!window.Variant().scalesToScreen) {
+            // The client area keeps its design size; Width and Height add the frame.
+            QCOMPARE(platform::TwipsX(window.width()), window.Variant().definition().rect.width);
+            QCOMPARE(platform::TwipsY(window.height()), window.Variant().definition().rect.height);
+        } else if (screenWidth != 800) {
+            QVERIFY(window.Width() != window.Variant().definition().rect.width);
+        }
+    }
+
+    // A control the window needs but its design lacks shows up when the
+    // window is built, not when the child first clicks.
+    void aMissingControlIsFoundWhenTheWindowIsBuilt_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("index");
+        QTest::newRow("imgBack") << "imgBack" << -1;
+        QTest::newRow("last face") << "imgChoice" << 7;
+        QTest::newRow("last slot") << "imgHidden" << 15;
+        QTest::newRow("cmdExit") << "cmdExit" << -1;
+    }
+
+    void aMissingControlIsFoundWhenTheWindowIsBuilt()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, index);
+        static platform::FormDef lacking;
+        lacking = game::CoinsVariant().definition();
+        std::erase_if(lacking.controls, [&](const platform::ControlDef& def) {
+            return QLatin1String(def.name) == control && def.index == index;
+        });
+        QCOMPARE(lacking.controls.size() + 1, game::CoinsVariant().definition().controls.size());
+        const game::GameVariant variant{"frmLacking", game::CoinsVariant().pairCount,
+                                        []() -> const platform::FormDef& { return lacking; }, false};
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, game::GameWindow window(variant));
+    }
+
+    // On a screen smaller than the window, centring would put its title bar
+    // above the top edge; the window keeps to the screen's corner instead.
+    void neverAboveOrLeftOfTheScreen_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const game::GameVariant* variant : game::AllVariants())
+            QTest::addRow("%s", variant->name) << QString::fromLatin1(variant->name);
+    }
+
+    void neverAboveOrLeftOfTheScreen()
+    {
+        QFETCH(QString, name);
+        platform::Screen::Override(platform::Screen::Pixels(640, 480));
+        game::GameWindow& window = ShowGame(name);
+        platform::Screen::Override(std::nullopt);
+        QVERIFY(window.Left() >= 0);
+        QVERIFY(window.Top() >= 0);
+        const QRect available = window.screen()->availableGeometry();
+        QVERIFY(window.frameGeometry().left() >= available.left());
+        QVERIFY(window.frameGeometry().top() >= available.top());
+        // Where it fits, the rule still holds on that axis.
+        if (window.Width() <= 640 * 15.0)
+            QCOMPARE(window.Left(), double(float((640 * 15.0 - window.Width()) / 2)));
+    }
+};
+
+QTEST_MAIN(TestGameWindowBuild)
+#include "test_game_window_build.moc"

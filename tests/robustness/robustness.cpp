@@ -1,0 +1,282 @@
+#include "robustness.h"
+
+#include "deal.h"
+#include "windows.h"
+#include "game/game_windows_registry.h"
+#include "platform/label.h"
+#include "platform/menu.h"
+#include "platform/progressbar.h"
+#include "platform/timer.h"
+#include "shell/frminfo.h"
+#include "shell/shell_windows_registry.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <set>
+
+namespace robustness {
+
+const QStringList kGameNames{QStringLiteral("frmMemory"), QStringLiteral("frmmunten"),
+                             QStringLiteral("frmbiljet")};
+const QStringList kChildNames{QStringLiteral("frmmecenaat1"), QStringLiteral("frmSplash"),
+                              QStringLiteral("frminfo")};
+const QString kFrame = QStringLiteral("MDIForm2");
+const QStringList kAllNames = kGameNames + kChildNames + QStringList{kFrame};
+
+namespace {
+
+int ends = 0;
+
+// Warnings Qt gives for a click nobody takes (a label, a disabled button) or
+// for what the offscreen platform cannot do are expected; anything else is
+// collected and fails the test.
+QStringList unexpectedMessages;
+QtMessageHandler previousHandler = nullptr;
+
+void collectMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg &&
+        !message.contains(QLatin1String("not accepted by receiving widget")) &&
+        !message.contains(QLatin1String("This plugin does not support")))
+        unexpectedMessages.append(message);
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+}  // namespace
+
+void ProgramFixture::initTestCase()
+{
+    RegisterShellWindows();
+    game::RegisterGameWindows();
+    forms().setEndHandler([] { ++ends; });
+    previousHandler = qInstallMessageHandler(collectMessages);
+}
+
+int Ends() { return ends; }
+
+void ProgramFixture::init()
+{
+    ends = 0;
+    unexpectedMessages.clear();
+}
+
+void ProgramFixture::cleanup()
+{
+    ResetProgram();
+    QVERIFY2(unexpectedMessages.isEmpty(), qPrintable(unexpectedMessages.join(QLatin1Char('\n'))));
+}
+
+GameWindow* FindGame(const QString& name) { return dynamic_cast<GameWindow*>(forms().Find(name)); }
+
+platform::Image& Slot(const GameWindow& window, int slot)
+{
+    return window.Get<platform::Image>(QStringLiteral("imgHidden"), slot);
+}
+
+platform::Button& ButtonOf(const Form& window, const char* name)
+{
+    return window.Get<platform::Button>(QString::fromLatin1(name));
+}
+
+QString Counter(const GameWindow& window)
+{
+    return window.Get<platform::Label>(QStringLiteral("lblGuesses")).Caption();
+}
+
+void Settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (Form* info = forms().Find(QStringLiteral("frminfo"))) {
+        auto& timer = info->Get<platform::Timer>(QStringLiteral("Timer1"));
+        if (timer.Interval() != kNeverMs)
+            timer.setInterval(kNeverMs);
+    }
+}
+
+void ResetProgram() { testsupport::UnloadEveryWindow(); }
+
+void StartProgram()
+{
+    forms().Start(kFrame);
+    Settle();
+}
+
+void GoToChooser()
+{
+    forms().Find(kFrame)->Get<platform::Menu>(QStringLiteral("aftrek2")).Action()->trigger();
+    Settle();
+}
+
+int MismatchOf(const GameWindow& window, int slot) { return testsupport::OtherFaceOf(window.Game(), slot); }
+
+int PartnerOf(const GameWindow& window, int slot) { return testsupport::PartnerOf(window.Game(), slot); }
+
+bool FreshlyDealt(const GameWindow& window)
+{
+    const game::MemoryGame& game = window.Game();
+    if (game.Guesses() != 0 || !game.InProgress() || game.PairsLeft() != game.PairCount() ||
+        Counter(window) != QLatin1String("0"))
+        return false;
+    for (int slot = 0; slot < game.SlotCount(); ++slot)
+        if (game.ConditionOf(slot) != Condition::Down)
+            return false;
+    return true;
+}
+
+GameState StateOf(const GameWindow& window)
+{
+    const game::MemoryGame& game = window.Game();
+    GameState state{game.Guesses(), game.PickStep(), game.InProgress(), {}, {}};
+    for (int slot = 0; slot < game.SlotCount(); ++slot) {
+        state.faces.push_back(game.FaceOnSlot(slot));
+        state.dealt.push_back(game.DealtFace(slot));
+    }
+    return state;
+}
+
+Form* ActiveWithin(const QString& name)
+{
+    Form* form = forms().Find(name);
+    if (form && form->Kind() == platform::FormKind::MdiFrame)
+        if (QMdiSubWindow* sub = form->MdiArea()->activeSubWindow(); sub && sub->isVisible())
+            return qobject_cast<Form*>(sub->widget());
+    return form;
+}
+
+bool Showing(const QString& name)
+{
+    Form* form = forms().Find(name);
+    return form && form->isVisible() && form->Outer()->isVisible();
+}
+
+QString CheckGameWindow(const GameWindow& window)
+{
+    const game::MemoryGame& game = window.Game();
+    const QString name = window.Name();
+    if (Counter(window) != QString::number(game.Guesses()))
+        return name + QStringLiteral(": counter shows %1, the game holds %2").arg(Counter(window)).arg(game.Guesses());
+    if (ButtonOf(window, "cmdNew").isEnabled() == game.InProgress())
+        return name + QStringLiteral(": cmdNew enabled while a game runs, or disabled while none does");
+    const QString exit = ButtonOf(window, "cmdExit").Caption();
+    if (exit != (game.InProgress() ? QLatin1String("&Stop") : QLatin1String("&Uit")))
+        return name + QStringLiteral(": exit button reads %1").arg(exit);
+    if (!window.isWindow() || !window.isVisible())
+        return name + QStringLiteral(": loaded but not a visible window of its own");
+
+    const platform::Picture back = window.Get<platform::Image>(QStringLiteral("imgBack")).GetPicture();
+    const int pairs = game.PairCount();
+    std::vector<int> dealtCount(size_t(pairs), 0);
+    int found = 0;
+    int turned = 0;
+    for (int slot = 0; slot < game.SlotCount(); ++slot) {
+        const int face = game.DealtFace(slot);
+        if (face < 0 || face >= pairs)
+            return name + QStringLiteral(": slot %1 was dealt face %2").arg(slot).arg(face);
+        ++dealtCount[size_t(face)];
+        const Condition condition = game.ConditionOf(slot);
+        const platform::Picture expected =
+            condition == Condition::Down
+                ? back
+                : window.Get<platform::Image>(QStringLiteral("imgChoice"), face).GetPicture();
+        if (Slot(window, slot).GetPicture() != expected)
+            return name + QStringLiteral(": slot %1 shows the wrong picture").arg(slot);
+        if (!Slot(window, slot).isVisible())
+            return name + QStringLiteral(": slot %1 is hidden").arg(slot);
+        found += condition == Condition::Found;
+        turned += condition == Condition::Turned;
+    }
+    for (int face = 0; face < pairs; ++face)
+        if (dealtCount[size_t(face)] != 2)
+            return name + QStringLiteral(": face %1 lies on %2 slots").arg(face).arg(dealtCount[size_t(face)]);
+    if (found != 2 * (pairs - game.PairsLeft()))
+        return name + QStringLiteral(": %1 cards found with %2 pairs left").arg(found).arg(game.PairsLeft());
+    // A stopped game keeps its lone turned card face up, so one may be left.
+    if (turned > 1)
+        return name + QStringLiteral(": %1 cards turned alone").arg(turned);
+    if (game.Guesses() < 0)
+        return name + QStringLiteral(": negative counter");
+    return {};
+}
+
+QString CheckProgram()
+{
+    // Only the windows we own may be on screen: no message box, no stray window.
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (!widget->isVisible())
+            continue;
+        auto* form = qobject_cast<Form*>(widget);
+        if (!form || (form->Name() != kFrame && !kGameNames.contains(form->Name())) ||
+            forms().Find(form->Name()) != form)
+            return QStringLiteral("stray window on screen: %1 (%2)")
+                .arg(widget->objectName(), QString::fromLatin1(widget->metaObject()->className()));
+    }
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
+        return QStringLiteral("a modal or popup window is open");
+
+    // One instance per name, and that instance is the loaded one.
+    for (const QString& name : kGameNames) {
+        int instances = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (qobject_cast<GameWindow*>(widget) && widget->objectName() == name)
+                ++instances;
+        if (instances > (forms().IsLoaded(name) ? 1 : 0))
+            return QStringLiteral("%1 instances of %2 alive").arg(instances).arg(name);
+        if (GameWindow* window = FindGame(name))
+            if (QString wrong = CheckGameWindow(*window); !wrong.isEmpty())
+                return wrong;
+    }
+
+    if (Form* frame = forms().Find(kFrame)) {
+        if (!frame->isVisible())
+            return QStringLiteral("the frame is loaded but not on screen");
+        // Every child sub-window belongs to a loaded child, once each.
+        std::set<QString> seen;
+        for (QMdiSubWindow* sub : frame->MdiArea()->subWindowList()) {
+            auto* child = qobject_cast<Form*>(sub->widget());
+            if (!child || forms().Find(child->Name()) != child || !seen.insert(child->Name()).second)
+                return QStringLiteral("a sub-window without its own loaded child");
+        }
+        for (const QString& name : kChildNames)
+            if (forms().IsLoaded(name) && !seen.count(name))
+                return name + QStringLiteral(" is loaded outside the frame");
+    } else {
+        for (const QString& name : kChildNames)
+            if (forms().IsLoaded(name))
+                return name + QStringLiteral(" is loaded without the frame");
+    }
+
+    if (auto* info = dynamic_cast<shell::frminfo*>(forms().Find(QStringLiteral("frminfo")))) {
+        const int ticks = info->TickCount();
+        if (ticks < 0 || ticks > shell::frminfo::kTicks)
+            return QStringLiteral("the countdown stands at %1").arg(ticks);
+        // Activation empties the bar until the next tick.
+        const double bar = info->Get<platform::ProgressBar>(QStringLiteral("ProgressBar1")).Value();
+        if (bar != ticks && bar != 0)
+            return QStringLiteral("the progress bar shows %1 at tick %2").arg(bar).arg(ticks);
+    }
+
+    if (Form* active = forms().ActiveForm())
+        if (forms().Find(active->Name()) != active)
+            return QStringLiteral("the active window %1 is not loaded").arg(active->Name());
+    return {};
+}
+
+void PostClick(QWidget* widget)
+{
+    const QPointF centre = QRectF(widget->rect()).center();
+    const QPointF global = widget->mapToGlobal(centre);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(
+            widget, new QMouseEvent(type, centre, global, Qt::LeftButton,
+                                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                    Qt::NoModifier));
+}
+
+}  // namespace robustness

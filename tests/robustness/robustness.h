@@ -1,0 +1,93 @@
+#pragma once
+// What the robustness tests share: the program's window names, starting and
+// resetting it, the checks that every window still shows what its game
+// holds, and clicks queued behind the events already waiting.
+
+#include "game/game_window.h"
+#include "platform/button.h"
+#include "platform/forms.h"
+#include "platform/image.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace robustness {
+
+using game::GameWindow;
+using platform::Form;
+using Condition = game::MemoryGame::CardCondition;
+
+extern const QStringList kGameNames;
+extern const QStringList kChildNames;
+extern const QString kFrame;
+extern const QStringList kAllNames;
+
+// The info screen's own clock would end the program at a moment of its
+// choosing; the tests tick it themselves, so its interval is pushed out of
+// reach.
+constexpr int kNeverMs = std::numeric_limits<int>::max();
+
+inline platform::Forms& forms() { return platform::Forms::Instance(); }
+
+// How often the program has ended since the test began.
+int Ends();
+
+// Every robustness test's set-up: the windows registered, the program's ends
+// counted, and after each test every window unloaded and no unexpected
+// message from Qt.
+class ProgramFixture : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+};
+
+GameWindow* FindGame(const QString& name);
+platform::Image& Slot(const GameWindow& window, int slot);
+platform::Button& ButtonOf(const Form& window, const char* name);
+QString Counter(const GameWindow& window);
+
+// Delivers what is queued, deletes what is due, and keeps the info screen's
+// clock out of reach.
+void Settle();
+void ResetProgram();
+void StartProgram();
+void GoToChooser();
+
+// A slot whose dealt face differs from that of slot.
+int MismatchOf(const GameWindow& window, int slot);
+int PartnerOf(const GameWindow& window, int slot);
+
+// Whether the window shows a game just dealt: nothing turned, nothing found.
+bool FreshlyDealt(const GameWindow& window);
+
+// What a game holds, to tell whether it survived an action aimed elsewhere.
+struct GameState {
+    std::int16_t guesses;
+    std::int16_t pickStep;
+    bool inProgress;
+    std::vector<std::int16_t> faces;
+    std::vector<std::int16_t> dealt;
+    bool operator==(const GameState&) const = default;
+};
+GameState StateOf(const GameWindow& window);
+
+// The window of the program that is active once the named one is in front:
+// for the frame, the child active inside it.
+Form* ActiveWithin(const QString& name);
+bool Showing(const QString& name);
+
+// Every check returns a description of what is wrong, or nothing.
+QString CheckGameWindow(const GameWindow& window);
+QString CheckProgram();
+
+// A click that waits in the event queue behind whatever is already there.
+void PostClick(QWidget* widget);
+
+}  // namespace robustness
