@@ -36,6 +36,8 @@ GameWindow::GameWindow(const GameVariant& variant)
                         &Get<platform::Label>("Label2"), &cmdExit_};
     board_ = new AccessibleBoard(std::move(board), game_, FaceNames(variant.definition()),
                                  [this](int slot) { imgHidden_Click(slot); });
+    prepareFaces_.setInterval(0);
+    connect(&prepareFaces_, &QTimer::timeout, this, &GameWindow::prepareNextFace);
 }
 
 void GameWindow::Form_Load()
@@ -65,6 +67,31 @@ void GameWindow::cmdNew_Click()
     }
     showProgress();
     board_->Refresh();
+    prepareAfterPaint_ = facesPrepared_ < game_.PairCount();
+}
+
+void GameWindow::paintEvent(QPaintEvent* event)
+{
+    platform::Form::paintEvent(event);
+    if (prepareAfterPaint_) {
+        prepareAfterPaint_ = false;
+        prepareFaces_.start();
+    }
+}
+
+void GameWindow::prepareNextFace()
+{
+    if (facesPrepared_ >= game_.PairCount()) {
+        prepareFaces_.stop();
+        return;
+    }
+    const platform::Picture face = FacePicture(facesPrepared_++);
+    QSize done;
+    for (const platform::Image* slot : slots_) {
+        if (slot->size() != done)
+            slot->PrepareStretched(face);
+        done = slot->size();
+    }
 }
 
 void GameWindow::showProgress()

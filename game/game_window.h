@@ -10,6 +10,8 @@
 #include "platform/form.h"
 #include "platform/picture.h"
 
+#include <QTimer>
+
 #include <vector>
 
 namespace platform {
@@ -34,7 +36,15 @@ public:
     void cmdExit_Click();
     void imgHidden_Click(int Index);
 
+    // Whether the faces are still being scaled to the slots after a deal.
+    bool PreparingFaces() const { return prepareAfterPaint_ || prepareFaces_.isActive(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
+    // Scales the next face to the slots while the child looks at the board.
+    void prepareNextFace();
     // The buttons show whether a game runs; the model alone knows.
     void showProgress();
     platform::Image& Slot(int slot) const { return *slots_[size_t(slot)]; }
@@ -51,6 +61,11 @@ private:
     std::vector<platform::Image*> slots_;  // imgHidden, by slot
     std::vector<platform::Image*> faces_;  // imgChoice, by face
     AccessibleBoard* board_;               // owned by the window
+    // Once the board is on screen, one face a turn of the event loop is
+    // scaled to the slots, so that turning a card later only draws it.
+    QTimer prepareFaces_;
+    int facesPrepared_ = 0;
+    bool prepareAfterPaint_ = false;
 };
 
 }  // namespace game

@@ -37,31 +37,48 @@ void Image::takeNaturalSize()
 
 void Image::Refresh() { repaint(); }
 
+namespace {
+
+int stretches = 0;
+
+// A picture stretched to a control's size, scaled once per picture and size
+// with area averaging (crisper than a bilinear draw when shrinking) and then
+// shared by every slot; to the screen's device pixels, so a dense screen gets
+// all of them.
+QPixmap stretched(const QPixmap& picture, QSize size, qreal density)
+{
+    const QSize pixels = (QSizeF(size) * density).toSize();
+    const QString key =
+        QStringLiteral("memorie-%1-%2x%3").arg(picture.cacheKey()).arg(pixels.width()).arg(pixels.height());
+    QPixmap scaled;
+    if (!QPixmapCache::find(key, &scaled)) {
+        scaled = picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        ++stretches;
+        scaled.setDevicePixelRatio(density);
+        QPixmapCache::insert(key, scaled);
+    }
+    return scaled;
+}
+
+}  // namespace
+
+int StretchCount() { return stretches; }
+
+void Image::PrepareStretched(const Picture& picture) const
+{
+    if (stretch_ && picture && !picture->isNull())
+        stretched(*picture, size(), devicePixelRatioF());
+}
+
 void Image::paintEvent(QPaintEvent*)
 {
     if (!picture_ || picture_->isNull())
         return;
     QPainter painter(this);
-    if (stretch_) {
-        // Scaled once per picture and size with area averaging (crisper than
-        // a bilinear draw when shrinking), then shared by every slot; to the
-        // screen's device pixels, so a dense screen gets all of them.
-        const qreal density = devicePixelRatioF();
-        const QSize pixels = (QSizeF(size()) * density).toSize();
-        const QString key = QStringLiteral("memorie-%1-%2x%3")
-                                .arg(picture_->cacheKey())
-                                .arg(pixels.width())
-                                .arg(pixels.height());
-        QPixmap scaled;
-        if (!QPixmapCache::find(key, &scaled)) {
-            scaled = picture_->scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            scaled.setDevicePixelRatio(density);
-            QPixmapCache::insert(key, scaled);
-        }
-        painter.drawPixmap(0, 0, scaled);
-    } else {
+    if (stretch_)
+        painter.drawPixmap(0, 0, stretched(*picture_, size(), devicePixelRatioF()));
+    else
         painter.drawPixmap(0, 0, *picture_);
-    }
 }
 
 void Image::mouseReleaseEvent(QMouseEvent* event) { mouseReleased(*event); }

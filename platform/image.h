@@ -24,6 +24,9 @@ public:
     void setStretch(bool stretch);
     // Repaints the control now, before the caller goes on.
     void Refresh();
+    // Scales a picture to this control ahead of showing it, so that showing
+    // it later only draws.
+    void PrepareStretched(const Picture& picture) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -35,5 +38,8 @@ private:
     Picture picture_;
     bool stretch_ = false;
 };
+
+// How many times a picture was scaled to a control's size in this run.
+int StretchCount();
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include "game_window_driver.h"
 
 #include "game/game_windows_registry.h"
+#include "platform/image.h"
 
 #include <QtTest>
 
@@ -61,6 +62,24 @@ private slots:
             QCOMPARE(window.Game().ConditionOf(slot), Condition::Down);
         }
         QVERIFY(window.Game().Cards() != oldDeal);  // a repeat deal is vanishingly unlikely
+    }
+
+    // The faces are scaled to the slots while the child looks at a new
+    // board, so turning a card only draws it.
+    void facesAreScaledBeforeTheyAreTurned_data() { AddVariantColumn(); }
+    void facesAreScaledBeforeTheyAreTurned()
+    {
+        QFETCH(QString, name);
+        game::GameWindow& window = ShowGame(name);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(!window.PreparingFaces());
+        const int scaledBefore = platform::StretchCount();
+        for (const auto& [first, second] : PairsOfDeal(window)) {
+            ClickSlot(window, first);
+            ClickSlot(window, second);
+        }
+        QVERIFY(!window.Game().InProgress());
+        QCOMPARE(platform::StretchCount(), scaledBefore);
     }
 
     void windowsKeepTheirOwnGames()
