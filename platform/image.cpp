@@ -17,6 +17,7 @@ void Image::setPicture(Picture picture)
 {
     picture_ = std::move(picture);
     takeNaturalSize();
+    coverWhenOpaque();
     update();
 }
 
@@ -24,7 +25,15 @@ void Image::setStretch(bool stretch)
 {
     stretch_ = stretch;
     takeNaturalSize();
+    coverWhenOpaque();
     update();
+}
+
+// An opaque picture stretched over the whole control hides what lies behind
+// it, so a repaint (a card turned) need not draw the window under it first.
+void Image::coverWhenOpaque()
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, stretch_ && picture_ && !picture_->isNull() && !picture_->hasAlphaChannel());
 }
 
 void Image::takeNaturalSize()

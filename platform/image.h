@@ -35,6 +35,7 @@ protected:
 
 private:
     void takeNaturalSize();
+    void coverWhenOpaque();
     Picture picture_;
     bool stretch_ = false;
 };
