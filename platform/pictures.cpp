@@ -34,17 +34,23 @@ QString pictureFile(const QString& name, const Density& density)
 
 // The least dense variant that has at least the screen's density, else the
 // densest there is; the picture's own file when it has no variants.
-const Density& variantFor(const QString& name, double screenDensity)
+struct Variant {
+    const Density* density;
+    QString file;  // empty when the picture is not there at all
+};
+
+Variant variantFor(const QString& name, double screenDensity)
 {
-    const Density* chosen = &densities[0];
+    Variant chosen{&densities[0], {}};
     for (const Density& density : densities) {
-        if (pictureFile(name, density).isEmpty())
+        QString file = pictureFile(name, density);
+        if (file.isEmpty())
             continue;
-        chosen = &density;
+        chosen = {&density, std::move(file)};
         if (density.scale >= screenDensity)
             break;
     }
-    return *chosen;
+    return chosen;
 }
 
 QByteArray fileBytes(const QString& path)
@@ -74,7 +80,7 @@ QImage DecodePicture(const QByteArray& bytes)
 
 double PictureDensity(const QString& name, double screenDensity)
 {
-    return variantFor(name, screenDensity).scale;
+    return variantFor(name, screenDensity).density->scale;
 }
 
 Picture LoadPicture(const QString& name)
@@ -86,11 +92,11 @@ Picture LoadPicture(const QString& name)
 
     // Only the variant for the densest screen is read, so no screen shows a
     // picture blown up from fewer pixels.
-    const Density& variant = variantFor(name, qGuiApp->devicePixelRatio());
-    QImage image = DecodePicture(fileBytes(pictureFile(name, variant)));
+    const Variant variant = variantFor(name, qGuiApp->devicePixelRatio());
+    QImage image = DecodePicture(fileBytes(variant.file));
     if (image.isNull())
         throw std::runtime_error(("picture " + name + " is missing or cannot be decoded").toStdString());
-    image.setDevicePixelRatio(variant.scale);
+    image.setDevicePixelRatio(variant.density->scale);
     Picture picture = std::make_shared<const QPixmap>(QPixmap::fromImage(image));
     cache.insert(name, picture);
     return picture;
