@@ -1,8 +1,6 @@
-// The program's own short fontconfig setup, as main() makes it before the
-// QApplication: the design faces' stand-ins and the generic families must
-// resolve as under the system's full setup.
+// The program draws with the system's own fontconfig setup, as every desktop
+// program does, and the design faces' stand-ins resolve under it.
 
-#include "platform/fontconfiguration.h"
 #include "platform/fonts.h"
 
 #include <QApplication>
@@ -16,16 +14,19 @@ class FontConfigurationTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // The setup in use is ours: none of the system's rule files was read.
-    void theSystemsRulesAreNotRead()
+    // The setup in use is the system's: its main file and Debian's rule
+    // files were read.
+    void theSystemsRulesAreRead()
     {
+        QFontInfo(QApplication::font()).family();  // makes Qt start fontconfig
         FcStrList* files = FcConfigGetConfigFiles(nullptr);
         QVERIFY(files);
         QStringList read;
         while (const FcChar8* file = FcStrListNext(files))
             read.append(QString::fromUtf8(reinterpret_cast<const char*>(file)));
         FcStrListDone(files);
-        QVERIFY2(read.isEmpty(), qPrintable(read.join(QLatin1Char(' '))));
+        QVERIFY2(read.contains(QStringLiteral("/etc/fonts/fonts.conf")), qPrintable(read.join(QLatin1Char(' '))));
+        QVERIFY2(read.size() > 10, qPrintable(read.join(QLatin1Char(' '))));
     }
 
     void familiesResolveAsOnTheDesktop_data()
@@ -60,12 +61,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
-    platform::UseOwnFontConfiguration();
-    QApplication app(argc, argv);
-    FontConfigurationTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(FontConfigurationTest)
 
 #include "test_font_configuration.moc"
