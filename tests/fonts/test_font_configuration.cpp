@@ -59,6 +59,30 @@ private slots:
         QVERIFY(bold.bold());
         QVERIFY(QFontDatabase::styles(QStringLiteral("Liberation Sans")).contains(QStringLiteral("Bold")));
     }
+
+    // Kerning pairs in the captions ("Voor jou gemaakt door ") close up as
+    // the face's designer meant: the pair is narrower than its letters apart.
+    void captionsAreKerned_data()
+    {
+        QTest::addColumn<QFont>("font");
+        QTest::addColumn<QString>("pair");
+        QTest::newRow("Vo, Arial 14.25 bold") << platform::DesignFont(QStringLiteral("Arial"), 14.25, true)
+                                              << QStringLiteral("Vo");
+        QTest::newRow("Te, MS Sans Serif 13.5") << platform::DesignFont(QStringLiteral("MS Sans Serif"), 13.5, false)
+                                                << QStringLiteral("Te");
+        QTest::newRow("AV, MS Sans Serif 24") << platform::DesignFont(QStringLiteral("MS Sans Serif"), 24, false)
+                                              << QStringLiteral("AV");
+    }
+
+    void captionsAreKerned()
+    {
+        QFETCH(QFont, font);
+        QFETCH(QString, pair);
+        const QFontMetricsF metrics(font);
+        const qreal apart = metrics.horizontalAdvance(pair.left(1)) + metrics.horizontalAdvance(pair.mid(1));
+        QVERIFY2(metrics.horizontalAdvance(pair) < apart - 0.5,
+                 qPrintable(QStringLiteral("%1 together %2, apart %3").arg(pair).arg(metrics.horizontalAdvance(pair)).arg(apart)));
+    }
 };
 
 QTEST_MAIN(FontConfigurationTest)
