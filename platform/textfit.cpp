@@ -64,10 +64,11 @@ QRect inkOf(const QFont& font, const QString& text, const TextBox& box, const QR
 // Where a caption's ink may lie: the box of its glyphs' own pixel boxes, set
 // on the line's baseline, and a pixel more all round for rounding. Qt knows
 // these boxes from laying the text out, without drawing it. Empty for text of
-// more than one line.
-QRect glyphBoxesOf(const QFontMetrics& metrics, const QString& text, const QRect& lines)
+// more than one line, and for an access key's underline, which is no glyph.
+QRect glyphBoxesOf(const QFontMetrics& metrics, const QString& text, const TextBox& box, const QRect& lines)
 {
-    if (text.contains(u'\n') || lines.height() > metrics.lineSpacing())
+    if (text.contains(u'\n') || lines.height() > metrics.lineSpacing() ||
+        ((box.flags & Qt::TextShowMnemonic) && text.contains(u'&')))
         return {};
     const QRect glyphs = metrics.tightBoundingRect(text);
     return glyphs.translated(lines.left(), lines.top() + metrics.ascent()).adjusted(-1, -1, 1, 1);
@@ -88,7 +89,7 @@ bool fits(const QFont& font, const QString& text, const std::function<TextBox(co
         return true;
     // A top-aligned line starts on the box's edge, but its ink lies lower: the
     // glyphs' boxes hold all of it, so where they are clear, the ink is.
-    if (const QRect glyphs = glyphBoxesOf(metrics, text, lines); !glyphs.isEmpty() && clear.contains(glyphs))
+    if (const QRect glyphs = glyphBoxesOf(metrics, text, box, lines); !glyphs.isEmpty() && clear.contains(glyphs))
         return true;
     const QRect ink = inkOf(font, text, box, lines, on);
     return ink.isNull() || clear.contains(ink);
