@@ -35,6 +35,24 @@ const QStringList& captionLabels()
     return names;
 }
 
+// Notes which of some widgets have been painted.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QList<const QWidget*> widgets) : waiting_(std::move(widgets)) { qApp->installEventFilter(this); }
+    bool AllPainted() const { return waiting_.isEmpty(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            waiting_.removeAll(watched);
+        return false;
+    }
+
+private:
+    QList<const QWidget*> waiting_;
+};
+
 // The child: starts the program as a person does and saves what the screen
 // shows under each caption as <folder>/<label>.png.
 int DrawWelcome(int argc, char* argv[])
@@ -45,12 +63,17 @@ int DrawWelcome(int argc, char* argv[])
     game::RegisterGameWindows();
     auto& forms = platform::Forms::Instance();
     forms.Start(names::MDIForm2);
+    // The window is shown; Qt paints it when the event loop runs next.
     platform::Form& welcome = *forms.Find(names::frmmecenaat1);
-    if (!QTest::qWaitForWindowExposed(forms.Find(names::MDIForm2)) || !welcome.isVisible()) {
-        std::fputs("the welcome screen was not shown\n", stderr);
+    QList<const QWidget*> captions;
+    for (const QString& name : captionLabels())
+        captions.append(&welcome.Get<platform::Label>(name));
+    const PaintWatch watch(captions);
+    if (!QTest::qWaitFor([&] { return watch.AllPainted(); }, 20000)) {
+        std::fputs("the welcome screen's captions were not painted\n", stderr);
         return 1;
     }
-    QTest::qWait(100);  // the paint pass of the welcome screen
+    QCoreApplication::processEvents();  // the rest of that paint pass
     for (const QString& name : captionLabels()) {
         const auto& label = welcome.Get<platform::Label>(name);
         // Only what the window shows of it: a caption may run under the
