@@ -1,7 +1,6 @@
 #include "game/game_windows_registry.h"
 #include "platform/accessibility.h"
 #include "platform/display.h"
-#include "platform/fontconfiguration.h"
 #include "platform/forms.h"
 #include "shell/shell_windows_registry.h"
 #include "windows/window_names.h"
@@ -18,7 +17,6 @@ int main(int argc, char* argv[])
         return 1;
     }
     QGuiApplication::setDesktopFileName(QStringLiteral(MEMORIE_APP_ID));
-    platform::UseOwnFontConfiguration();
     QApplication app(argc, argv);
     display.Release();
     platform::EnableAccessibility();

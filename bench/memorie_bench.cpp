@@ -20,7 +20,6 @@
 #include "game/game_windows_registry.h"
 #include "platform/accessibility.h"
 #include "platform/button.h"
-#include "platform/fontconfiguration.h"
 #include "platform/forms.h"
 #include "platform/image.h"
 #include "platform/pictures.h"
@@ -337,10 +336,8 @@ int Usage()
 int main(int argc, char* argv[])
 {
     const QString mode = argc > 1 ? QString::fromLatin1(argv[1]) : QString();
-    // The program's own start, as app/main.cpp does it; the baselines are bare Qt.
-    if (!mode.endsWith(QLatin1String("-bare")))
-        platform::UseOwnFontConfiguration();
     QApplication app(argc, argv);
+    // The program's own start, as app/main.cpp does it; the baselines are bare Qt.
     if (!mode.endsWith(QLatin1String("-bare")))
         platform::EnableAccessibility();
     if (mode == QLatin1String("start-bare")) {

@@ -32,13 +32,13 @@ void DialogBorder::paintEvent(QPaintEvent*)
     // rect() ends on the window's last column and row: the edge itself.
     const QRect outer = rect();
     const QRect inner = outer.adjusted(1, 1, -1, -1);
+    // Each side is a one-pixel rectangle: filling it costs a fraction of
+    // stroking a line with a pen, for the same pixels.
     const auto bevel = [&painter](const QRect& r, const QColor& light, const QColor& dark) {
-        painter.setPen(light);
-        painter.drawLine(r.topLeft(), r.topRight());
-        painter.drawLine(r.topLeft(), r.bottomLeft());
-        painter.setPen(dark);
-        painter.drawLine(r.bottomLeft(), r.bottomRight());
-        painter.drawLine(r.topRight(), r.bottomRight());
+        painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), light);
+        painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), light);
+        painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), dark);
+        painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), dark);
     };
     bevel(outer, QColor(223, 223, 223), QColor(64, 64, 64));
     bevel(inner, QColor(255, 255, 255), QColor(128, 128, 128));

@@ -27,7 +27,6 @@ QFont DesignFont(const QString& designFace, double points, bool bold)
     QFont font(InstalledFamily(designFace));
     font.setPointSizeF(points);
     font.setBold(bold);
-    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/form.h"
+#include "platform/clientarea.h"
 #include "platform/palettes.h"
 
 #include "platform/accessibility.h"
@@ -77,7 +78,7 @@ void Form::build(const FormDef& def)
         setWindowFlags(flags);
     }
     if (kind_ == FormKind::MdiFrame) {
-        mdiArea_ = new QMdiArea(this);
+        mdiArea_ = new ClientArea(this);
         mdiArea_->setBackground(def.back);
         mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

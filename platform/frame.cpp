@@ -24,10 +24,11 @@ Shape::Shape(QWidget* parent, const QString& name, int index) : QWidget(parent),
 
 void Shape::paintEvent(QPaintEvent*)
 {
+    // A black one-pixel outline round the fill, both filled: stroking the
+    // outline with a pen costs several times as much for the same pixels.
     QPainter painter(this);
-    painter.fillRect(rect(), fill_);
-    painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.fillRect(rect(), Qt::black);
+    painter.fillRect(rect().adjusted(1, 1, -1, -1), fill_);
 }
 
 }  // namespace platform

@@ -61,10 +61,25 @@ QRect inkOf(const QFont& font, const QString& text, const TextBox& box, const QR
         .translated(area.topLeft());
 }
 
+// Where a caption's ink may lie: the box of its glyphs' own pixel boxes, set
+// on the line's baseline, and a pixel more all round for rounding. Qt knows
+// these boxes from laying the text out, without drawing it. Empty for text of
+// more than one line, and for an access key's underline, which is no glyph.
+QRect glyphBoxesOf(const QFontMetrics& metrics, const QString& text, const TextBox& box, const QRect& lines)
+{
+    if (text.contains(u'\n') || lines.height() > metrics.lineSpacing() ||
+        ((box.flags & Qt::TextShowMnemonic) && text.contains(u'&')))
+        return {};
+    const QRect glyphs = metrics.tightBoundingRect(text);
+    return glyphs.translated(lines.left(), lines.top() + metrics.ascent()).adjusted(-1, -1, 1, 1);
+}
+
 bool fits(const QFont& font, const QString& text, const std::function<TextBox(const QFont&)>& boxFor,
           const QWidget& on)
 {
     const TextBox box = boxFor(font);
+    // A glyph touching the top or bottom edge looks cut: a pixel to spare there.
+    const QRect clear = box.rect.adjusted(0, 1, 0, -1);
     // Most captions sit well inside their box: when the lines' own boxes do,
     // with room for a glyph's overhang at the sides, nothing needs drawing.
     const QFontMetrics metrics(font, &on);
@@ -72,9 +87,12 @@ bool fits(const QFont& font, const QString& text, const std::function<TextBox(co
     const QRect lines = metrics.boundingRect(box.rect, box.flags, text);
     if (box.rect.adjusted(overhang, 1, -overhang, -1).contains(lines))
         return true;
+    // A top-aligned line starts on the box's edge, but its ink lies lower: the
+    // glyphs' boxes hold all of it, so where they are clear, the ink is.
+    if (const QRect glyphs = glyphBoxesOf(metrics, text, box, lines); !glyphs.isEmpty() && clear.contains(glyphs))
+        return true;
     const QRect ink = inkOf(font, text, box, lines, on);
-    // A glyph touching the top or bottom edge looks cut: a pixel to spare there.
-    return ink.isNull() || box.rect.adjusted(0, 1, 0, -1).contains(ink);
+    return ink.isNull() || clear.contains(ink);
 }
 
 QFont atPoints(QFont font, double points)

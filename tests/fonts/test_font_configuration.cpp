@@ -1,8 +1,6 @@
-// The program's own short fontconfig setup, as main() makes it before the
-// QApplication: the design faces' stand-ins and the generic families must
-// resolve as under the system's full setup.
+// The program draws with the system's own fontconfig setup, as every desktop
+// program does, and the design faces' stand-ins resolve under it.
 
-#include "platform/fontconfiguration.h"
 #include "platform/fonts.h"
 
 #include <QApplication>
@@ -16,16 +14,19 @@ class FontConfigurationTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // The setup in use is ours: none of the system's rule files was read.
-    void theSystemsRulesAreNotRead()
+    // The setup in use is the system's: its main file and Debian's rule
+    // files were read.
+    void theSystemsRulesAreRead()
     {
+        QFontInfo(QApplication::font()).family();  // makes Qt start fontconfig
         FcStrList* files = FcConfigGetConfigFiles(nullptr);
         QVERIFY(files);
         QStringList read;
         while (const FcChar8* file = FcStrListNext(files))
             read.append(QString::fromUtf8(reinterpret_cast<const char*>(file)));
         FcStrListDone(files);
-        QVERIFY2(read.isEmpty(), qPrintable(read.join(QLatin1Char(' '))));
+        QVERIFY2(read.contains(QStringLiteral("/etc/fonts/fonts.conf")), qPrintable(read.join(QLatin1Char(' '))));
+        QVERIFY2(read.size() > 10, qPrintable(read.join(QLatin1Char(' '))));
     }
 
     void familiesResolveAsOnTheDesktop_data()
@@ -58,14 +59,32 @@ private slots:
         QVERIFY(bold.bold());
         QVERIFY(QFontDatabase::styles(QStringLiteral("Liberation Sans")).contains(QStringLiteral("Bold")));
     }
+
+    // Kerning pairs in the captions ("Voor jou gemaakt door ") close up as
+    // the face's designer meant: the pair is narrower than its letters apart.
+    void captionsAreKerned_data()
+    {
+        QTest::addColumn<QFont>("font");
+        QTest::addColumn<QString>("pair");
+        QTest::newRow("Vo, Arial 14.25 bold") << platform::DesignFont(QStringLiteral("Arial"), 14.25, true)
+                                              << QStringLiteral("Vo");
+        QTest::newRow("Te, MS Sans Serif 13.5") << platform::DesignFont(QStringLiteral("MS Sans Serif"), 13.5, false)
+                                                << QStringLiteral("Te");
+        QTest::newRow("AV, MS Sans Serif 24") << platform::DesignFont(QStringLiteral("MS Sans Serif"), 24, false)
+                                              << QStringLiteral("AV");
+    }
+
+    void captionsAreKerned()
+    {
+        QFETCH(QFont, font);
+        QFETCH(QString, pair);
+        const QFontMetricsF metrics(font);
+        const qreal apart = metrics.horizontalAdvance(pair.left(1)) + metrics.horizontalAdvance(pair.mid(1));
+        QVERIFY2(metrics.horizontalAdvance(pair) < apart - 0.5,
+                 qPrintable(QStringLiteral("%1 together %2, apart %3").arg(pair).arg(metrics.horizontalAdvance(pair)).arg(apart)));
+    }
 };
 
-int main(int argc, char* argv[])
-{
-    platform::UseOwnFontConfiguration();
-    QApplication app(argc, argv);
-    FontConfigurationTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(FontConfigurationTest)
 
 #include "test_font_configuration.moc"
