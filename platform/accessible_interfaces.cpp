@@ -5,6 +5,7 @@
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
@@ -79,7 +80,16 @@ private:
         QList<QObject*> shown;
         for (QObject* object : widget()->children()) {
             if (auto* announcer = qobject_cast<Announcer*>(object)) {
-                shown.append(announcer);
+                if (announcer->Current())
+                    shown.append(announcer->Current());
+                continue;
+            }
+            // The main window's document area has nothing to say of its
+            // own: its windows take its place.
+            if (auto* area = qobject_cast<QMdiArea*>(object)) {
+                for (QMdiSubWindow* sub : area->subWindowList())
+                    if (!sub->isHidden())
+                        shown.append(sub);
                 continue;
             }
             auto* child = qobject_cast<QWidget*>(object);
@@ -143,7 +153,7 @@ public:
 };
 
 // The sub-window that holds a child window of the main window: a window
-// with the child's name.
+// with the child's name, right inside the main window.
 class SubWindowAccessible : public QAccessibleWidget {
 public:
     explicit SubWindowAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Window) {}
@@ -155,6 +165,15 @@ public:
             return sub->widget()->accessibleName().isEmpty() ? sub->widget()->windowTitle()
                                                              : sub->widget()->accessibleName();
         return QAccessibleWidget::text(t);
+    }
+
+    QAccessibleInterface* parent() const override
+    {
+        const QMdiArea* area = static_cast<QMdiSubWindow*>(widget())->mdiArea();
+        QWidget* holder = area ? area->parentWidget() : nullptr;
+        if (holder && IsMarkedWindow(holder))
+            return QAccessible::queryAccessibleInterface(holder);
+        return QAccessibleWidget::parent();
     }
 };
 
@@ -241,29 +260,29 @@ private:
     }
 };
 
-// The announcements of a window: a notification whose name is the last one.
-class AnnouncerAccessible : public QAccessibleInterface {
+// One announcement: a notification of its window.
+class NoticeAccessible : public QAccessibleInterface {
 public:
-    explicit AnnouncerAccessible(Announcer* announcer) : announcer_(announcer) {}
+    explicit NoticeAccessible(Notice* notice) : notice_(notice) {}
 
-    bool isValid() const override { return announcer_ && announcer_->Window(); }
-    QObject* object() const override { return announcer_; }
+    bool isValid() const override { return notice_ && notice_->Window(); }
+    QObject* object() const override { return notice_; }
     QWindow* window() const override
     {
-        return isValid() ? announcer_->Window()->window()->windowHandle() : nullptr;
+        return isValid() ? notice_->Window()->window()->windowHandle() : nullptr;
     }
     QAccessibleInterface* focusChild() const override { return nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override
     {
-        return isValid() ? QAccessible::queryAccessibleInterface(announcer_->Window()) : nullptr;
+        return isValid() ? QAccessible::queryAccessibleInterface(notice_->Window()) : nullptr;
     }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override
     {
-        return isValid() && t == QAccessible::Name ? announcer_->Text() : QString();
+        return isValid() && t == QAccessible::Name ? notice_->Text() : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return {}; }
@@ -271,21 +290,21 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State state;
-        state.invisible = !isValid() || !announcer_->Window()->isVisible() || announcer_->Text().isEmpty();
+        state.invisible = !isValid() || !notice_->Window()->isVisible() || notice_->Text().isEmpty();
         state.readOnly = true;
         return state;
     }
 
 private:
-    QPointer<Announcer> announcer_;
+    QPointer<Notice> notice_;
 };
 
 }  // namespace
 
 QAccessibleInterface* AccessibleInterfaceFor(const QString& className, QObject* object)
 {
-    if (auto* announcer = qobject_cast<Announcer*>(object))
-        return new AnnouncerAccessible(announcer);
+    if (auto* notice = qobject_cast<Notice*>(object))
+        return new NoticeAccessible(notice);
     if (auto* panel = qobject_cast<PanelObject*>(object))
         return new PanelAccessible(panel);
     if (auto* bar = qobject_cast<StatusBar*>(object))
