@@ -122,13 +122,22 @@ QWidget* Announcer::Window() const { return static_cast<QWidget*>(parent()); }
 
 void Announcer::Announce(const QString& text)
 {
+    const bool listened = QAccessible::isActive();
+    if (current_ && listened) {
+        QAccessibleEvent gone(current_, QAccessible::ObjectDestroyed);
+        QAccessible::updateAccessibility(&gone);
+    }
     delete current_;
     current_ = new Notice(text, this);
+    if (listened) {
+        QAccessibleEvent made(current_, QAccessible::ObjectCreated);
+        QAccessible::updateAccessibility(&made);
+    }
     emit announced(text);
     // Screen readers speak a notification when it is shown. It is shown once
     // the event that brought it is handled: a screen reader speaks what
     // comes last, and the focus or window that event moved comes first.
-    if (QAccessible::isActive())
+    if (listened)
         QMetaObject::invokeMethod(current_, [this] { ShowCurrent(); }, Qt::QueuedConnection);
 }
 
