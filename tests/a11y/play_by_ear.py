@@ -350,12 +350,17 @@ def play(path, ear, checks):
     program = start_program(path, ear, checks)
     key("Return")
     ear.until("the coins window", lambda text: text == "ZOEK DE TWEE GELIJKE MUNTEN frame.")
+    # News comes after what the key moved (window, focus): Orca cuts off what
+    # it is saying for the next thing, so the news must be the last.
     dealt = ear.until("the deal", lambda text: news(text) is not None and text)
-    checks.check("a deal spoken on opening", dealt == NEWS + "Nieuw spel met 16 kaarten.", repr(dealt))
+    after = ear.quiet(0.4)
+    checks.check("a deal spoken on opening, last", dealt == NEWS + "Nieuw spel met 16 kaarten." and not after,
+                 repr([dealt] + after))
     focus, text = tab_to_board(ear)
     how = ear.next("how to play")[0]
-    checks.check("how to play spoken on the board", how.startswith(NEWS + "Kies een kaart met de pijltjes")
-                 and "spatiebalk" in how, repr(how))
+    after = ear.quiet(0.4)
+    checks.check("how to play spoken on the board, last", how.startswith(NEWS + "Kies een kaart met de pijltjes")
+                 and "spatiebalk" in how and not after, repr([how] + after))
     board = Board(ear, focus)
 
     # Space held down on a first card: one card turns, and is said once.
@@ -387,9 +392,10 @@ def play(path, ear, checks):
         outcome = board.play_turn()
         if outcome == "won":
             break
+    after = ear.quiet(0.4)
     won = [u[0] for u in ear.said if news(u[0]) and "Gewonnen!" in u[0]]
-    checks.check("the win spoken", len(won) == 1 and won[0].endswith("Gewonnen! Je raadde %d keer." % board.turns),
-                 repr(won))
+    checks.check("the win spoken, last", len(won) == 1 and not after
+                 and won[0].endswith("Gewonnen! Je raadde %d keer." % board.turns), repr(won + after))
     checks.check("the counter heard on every turn", all(heard == played for heard, played in board.counters),
                  "%d turns, said %s" % (board.turns, [heard for heard, _ in board.counters]))
     checks.check("each turn spoken at once", max(board.latencies) < AT_ONCE,
