@@ -58,7 +58,8 @@ AccessibleBoard::AccessibleBoard(BoardControls controls, const MemoryGame& game,
       game_(game),
       faceNames_(std::move(faceNames)),
       turn_(std::move(turn)),
-      announcer_(controls_.window)
+      announcer_(controls_.window),
+      group_(new platform::CardGroup(controls_.window, QStringLiteral("Speelbord"), kHowToPlay))
 {
     for (int slot = 0; slot < int(controls_.cards.size()); ++slot) {
         QWidget* card = controls_.cards[size_t(slot)];
@@ -77,8 +78,12 @@ void AccessibleBoard::Refresh()
     // Numbered where the cards lie now, after any scaling of the window.
     const std::vector<int> order = ReadingOrderOf(AreasOf(controls_.cards));
     numbers_.assign(order.size(), 0);
-    for (size_t position = 0; position < order.size(); ++position)
+    std::vector<QWidget*> inOrder;
+    for (size_t position = 0; position < order.size(); ++position) {
         numbers_[size_t(order[position])] = int(position) + 1;
+        inOrder.push_back(controls_.cards[size_t(order[position])]);
+    }
+    group_->SetCards(std::move(inOrder));
     for (int slot = 0; slot < int(controls_.cards.size()); ++slot)
         NameCard(slot);
     NameCounter();

@@ -73,6 +73,7 @@ private:
     std::vector<QString> faceNames_;
     std::function<void(int)> turn_;
     platform::Announcer announcer_;
+    platform::CardGroup* group_;  // owned by the window
     int tabStop_ = 0;
     bool toldHowToPlay_ = false;
     std::vector<int> numbers_;  // by slot: the card's number in reading order

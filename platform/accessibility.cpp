@@ -112,6 +112,20 @@ void MarkAccessibleCard(QWidget* card, std::function<void()> press)
     Rebuild(card);
 }
 
+CardGroup::CardGroup(QWidget* window, const QString& name, const QString& description)
+    : QObject(window), name_(name), description_(description)
+{
+}
+
+QWidget* CardGroup::Window() const { return static_cast<QWidget*>(parent()); }
+
+void CardGroup::SetCards(std::vector<QWidget*> cards)
+{
+    for (QWidget* card : cards)
+        card->setProperty(kGroupProperty, QVariant::fromValue<QObject*>(this));
+    cards_ = std::move(cards);
+}
+
 void LeaveOutOfAccessibleTree(QWidget* widget) { widget->setProperty(kLeftOutProperty, true); }
 
 QWidget* Notice::Window() const { return static_cast<Announcer*>(parent())->Window(); }

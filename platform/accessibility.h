@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -25,6 +26,26 @@ void MarkAccessibleWindow(QWidget* window, const QString& name = {});
 // A card of a board: a focusable push button whose accessible name is the
 // widget's accessibleName, and whose press action runs `press`.
 void MarkAccessibleCard(QWidget* card, std::function<void()> press);
+
+// The cards of a board as one group in the accessible tree, with a name and
+// a description of how to play, in the order a listener goes over them.
+// The group belongs to the window that holds the cards.
+class CardGroup : public QObject {
+    Q_OBJECT
+public:
+    CardGroup(QWidget* window, const QString& name, const QString& description);
+
+    void SetCards(std::vector<QWidget*> cards);  // in reading order
+    const std::vector<QWidget*>& Cards() const { return cards_; }
+    const QString& Name() const { return name_; }
+    const QString& Description() const { return description_; }
+    QWidget* Window() const;
+
+private:
+    QString name_;
+    QString description_;
+    std::vector<QWidget*> cards_;
+};
 
 // A control whose content another control already reads out.
 void LeaveOutOfAccessibleTree(QWidget* widget);

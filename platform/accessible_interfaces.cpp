@@ -18,6 +18,8 @@ namespace {
 
 bool IsMarkedWindow(const QWidget* widget) { return widget->property(kWindowProperty).isValid(); }
 
+CardGroup* GroupOf(const QObject* card) { return qobject_cast<CardGroup*>(card->property(kGroupProperty).value<QObject*>()); }
+
 bool InsideMarkedWindow(const QWidget* widget)
 {
     for (const QWidget* w = widget; w; w = w->parentWidget())
@@ -92,7 +94,14 @@ private:
                         shown.append(sub);
                 continue;
             }
+            if (auto* group = qobject_cast<CardGroup*>(object)) {
+                if (!group->Cards().empty())
+                    shown.append(group);
+                continue;
+            }
             auto* child = qobject_cast<QWidget*>(object);
+            if (child && GroupOf(child))
+                continue;  // read inside its group
             if (!child || child->isWindow() || child->isHidden() || qobject_cast<QMenu*>(child) ||
                 child->property(kLeftOutProperty).toBool())
                 continue;
@@ -100,10 +109,16 @@ private:
             if (iface && !SaysNothing(iface))
                 shown.append(child);
         }
-        // In reading order, as a listener goes over the window.
-        std::stable_sort(shown.begin(), shown.end(), [](const QObject* a, const QObject* b) {
-            const auto* p = qobject_cast<const QWidget*>(a);
-            const auto* q = qobject_cast<const QWidget*>(b);
+        // In reading order, as a listener goes over the window; a group
+        // where its first card lies.
+        const auto placed = [](const QObject* object) -> const QWidget* {
+            if (const auto* group = qobject_cast<const CardGroup*>(object))
+                return group->Cards().front();
+            return qobject_cast<const QWidget*>(object);
+        };
+        std::stable_sort(shown.begin(), shown.end(), [&placed](const QObject* a, const QObject* b) {
+            const QWidget* p = placed(a);
+            const QWidget* q = placed(b);
             if (!p || !q)
                 return p && !q;  // the announcements last
             return std::pair(p->y(), p->x()) < std::pair(q->y(), q->x());
@@ -133,6 +148,13 @@ public:
 
     int childCount() const override { return 0; }
     QAccessibleInterface* child(int) const override { return nullptr; }
+
+    QAccessibleInterface* parent() const override
+    {
+        if (CardGroup* group = GroupOf(widget()))
+            return QAccessible::queryAccessibleInterface(group);
+        return QAccessibleWidget::parent();
+    }
 
     QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
 
@@ -260,6 +282,53 @@ private:
     }
 };
 
+// The cards of a board, read as one named group that says how to play.
+class CardGroupAccessible : public QAccessibleObject {
+public:
+    explicit CardGroupAccessible(CardGroup* group) : QAccessibleObject(group), group_(group) {}
+
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(group_->Window()); }
+    int childCount() const override { return int(group_->Cards().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const auto& cards = group_->Cards();
+        return index >= 0 && index < int(cards.size()) ? QAccessible::queryAccessibleInterface(cards[size_t(index)])
+                                                       : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const auto& cards = group_->Cards();
+        const auto found = child ? std::find(cards.begin(), cards.end(), child->object()) : cards.end();
+        return found == cards.end() ? -1 : int(found - cards.begin());
+    }
+    QAccessible::Role role() const override { return QAccessible::Grouping; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = !group_->Window()->isVisible();
+        return state;
+    }
+    QRect rect() const override
+    {
+        QRect area;
+        for (const QWidget* card : group_->Cards())
+            if (card->isVisible())
+                area |= QRect(card->mapToGlobal(QPoint(0, 0)), card->size());
+        return area;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return group_->Name();
+        if (t == QAccessible::Description)
+            return group_->Description();
+        return {};
+    }
+
+private:
+    CardGroup* group_;
+};
+
 // One announcement: a notification of its window.
 class NoticeAccessible : public QAccessibleInterface {
 public:
@@ -305,6 +374,8 @@ QAccessibleInterface* AccessibleInterfaceFor(const QString& className, QObject* 
 {
     if (auto* notice = qobject_cast<Notice*>(object))
         return new NoticeAccessible(notice);
+    if (auto* group = qobject_cast<CardGroup*>(object))
+        return new CardGroupAccessible(group);
     if (auto* panel = qobject_cast<PanelObject*>(object))
         return new PanelAccessible(panel);
     if (auto* bar = qobject_cast<StatusBar*>(object))

@@ -339,7 +339,8 @@ def tab_to_board(ear):
     """Tabs onto the board; returns the card Orca names."""
     for _ in range(6):
         key("Tab")
-        text = ear.next("the focus after Tab")[0]
+        # Coming onto the board Orca names the board first.
+        text = ear.until("the focus after Tab", lambda said: said.endswith(" drukknop.") and said)
         card = CARD.match(text)
         if card:
             return int(card.group(1)), text
@@ -356,11 +357,15 @@ def play(path, ear, checks):
     after = ear.quiet(0.4)
     checks.check("a deal spoken on opening, last", dealt == NEWS + "Nieuw spel met 16 kaarten." and not after,
                  repr([dealt] + after))
+    spoken = ear.heard
     focus, text = tab_to_board(ear)
     how = ear.next("how to play")[0]
     after = ear.quiet(0.4)
-    checks.check("how to play spoken on the board, last", how.startswith(NEWS + "Kies een kaart met de pijltjes")
-                 and "spatiebalk" in how and not after, repr([how] + after))
+    entering = [u[0] for u in ear.said[spoken:] if not u[1]]
+    checks.check("the board and how to play spoken on it, last",
+                 entering[-3:-1] == ["Speelbord paneel.", text] and not after
+                 and how == NEWS + "Kies een kaart met de pijltjes. Draai hem om met de spatiebalk.",
+                 repr(entering))
     board = Board(ear, focus)
 
     # Space held down on a first card: one card turns, and is said once.

@@ -208,10 +208,21 @@ private slots:
             areas.push_back({r.x(), r.y(), r.width(), r.height()});
         }
         const std::vector<int> order = game::ReadingOrderOf(areas);
+        // The cards are one group of the window, which says how to play.
+        QAccessibleInterface* board = Accessible(&Slot(window, 0))->parent();
+        QCOMPARE(board->role(), QAccessible::Grouping);
+        QCOMPARE(board->text(QAccessible::Name), QString("Speelbord"));
+        QCOMPARE(board->text(QAccessible::Description), game::AccessibleBoard::kHowToPlay);
+        QCOMPARE(board->parent()->object(), &window);
+        QVERIFY(iface->indexOfChild(board) >= 0);
+        QCOMPARE(board->childCount(), count);
         for (int position = 0; position < count; ++position) {
             QObject* card = &Slot(window, order[size_t(position)]);
             QVERIFY(inTree.count(card));
             QAccessibleInterface* part = inTree[card];
+            QCOMPARE(board->child(position), part);
+            QCOMPARE(board->indexOfChild(part), position);
+            QCOMPARE(part->parent(), board);
             QCOMPARE(part->role(), QAccessible::Button);
             QCOMPARE(part->text(QAccessible::Name), QString("Kaart %1, dicht").arg(position + 1));
             QVERIFY(part->state().focusable);
