@@ -13,6 +13,7 @@
 #include "game/memory_game.h"
 #include "game/turn_outcome.h"
 #include "platform/accessibility.h"
+#include "platform/announcer.h"
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,7 @@
 #include "platform/accessible_interfaces.h"
 
 #include "platform/accessibility.h"
+#include "platform/announcer.h"
 #include "platform/statusbar.h"
 
 #include <QAccessibleObject>
@@ -18,7 +19,10 @@ namespace {
 
 bool IsMarkedWindow(const QWidget* widget) { return widget->property(kWindowProperty).isValid(); }
 
-CardGroup* GroupOf(const QObject* card) { return qobject_cast<CardGroup*>(card->property(kGroupProperty).value<QObject*>()); }
+CardGroup* GroupOf(const QObject* card)
+{
+    return qobject_cast<CardGroup*>(card->property(kGroupProperty).value<QObject*>());
+}
 
 bool InsideMarkedWindow(const QWidget* widget)
 {

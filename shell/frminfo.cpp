@@ -1,6 +1,6 @@
 #include "shell/frminfo.h"
 
-#include "platform/accessibility.h"
+#include "platform/announcer.h"
 #include "platform/forms.h"
 #include "platform/label.h"
 #include "platform/progressbar.h"

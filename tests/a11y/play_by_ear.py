@@ -18,6 +18,8 @@ a child hears:
 - Stop, Nieuw spel, the win and the info screen are spoken.
 
     play_by_ear.py <memorie program>
+
+MEMORIE_ORCA_LOG=<file> keeps Orca's debug log there.
 """
 
 import os
@@ -468,6 +470,8 @@ def main():
         with open(os.path.join(work, "orca.log"), encoding="utf-8", errors="replace") as log:
             spoken = [line.rstrip() for line in log if "SPEECH OUTPUT" in line]
         print("What Orca said:\n  " + "\n  ".join(spoken[-80:]))
+    if os.environ.get("MEMORIE_ORCA_LOG") and os.path.exists(os.path.join(work, "orca.log")):
+        shutil.copyfile(os.path.join(work, "orca.log"), os.environ["MEMORIE_ORCA_LOG"])
     shutil.rmtree(work, ignore_errors=True)
     return 0 if passed else 1
 

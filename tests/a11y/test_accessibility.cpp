@@ -10,6 +10,7 @@
 #include "game/game_variants.h"
 #include "game/game_windows_registry.h"
 #include "platform/accessibility.h"
+#include "platform/announcer.h"
 #include "platform/forms.h"
 #include "shell/frminfo.h"
 #include "platform/progressbar.h"
