@@ -390,7 +390,8 @@ def play(path, ear, checks):
     dealt = ear.until("Nieuw spel", lambda text: news(text) is not None and text)
     checks.check("Nieuw spel spoken", dealt == NEWS + "Nieuw spel met 16 kaarten.", repr(dealt))
     ear.quiet(0.5)
-    # The button is disabled now: the focus went on by itself.
+    # The focus is where Orca said it went last: Alt+S and Alt+N leave it on
+    # the board; elsewhere Tab brings it back.
     card = CARD.match(ear.focus or "")
     board.focus = int(card.group(1)) if card else tab_to_board(ear)[0]
     board.deal()
