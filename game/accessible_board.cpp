@@ -58,7 +58,8 @@ AccessibleBoard::AccessibleBoard(BoardControls controls, const MemoryGame& game,
       game_(game),
       faceNames_(std::move(faceNames)),
       turn_(std::move(turn)),
-      announcer_(controls_.window)
+      announcer_(controls_.window),
+      group_(new platform::CardGroup(controls_.window, QStringLiteral("Speelbord"), kHowToPlay))
 {
     for (int slot = 0; slot < int(controls_.cards.size()); ++slot) {
         QWidget* card = controls_.cards[size_t(slot)];
@@ -77,8 +78,12 @@ void AccessibleBoard::Refresh()
     // Numbered where the cards lie now, after any scaling of the window.
     const std::vector<int> order = ReadingOrderOf(AreasOf(controls_.cards));
     numbers_.assign(order.size(), 0);
-    for (size_t position = 0; position < order.size(); ++position)
+    std::vector<QWidget*> inOrder;
+    for (size_t position = 0; position < order.size(); ++position) {
         numbers_[size_t(order[position])] = int(position) + 1;
+        inOrder.push_back(controls_.cards[size_t(order[position])]);
+    }
+    group_->SetCards(std::move(inOrder));
     for (int slot = 0; slot < int(controls_.cards.size()); ++slot)
         NameCard(slot);
     NameCounter();
@@ -90,13 +95,19 @@ void AccessibleBoard::NameCard(int slot)
         SetName(controls_.cards[size_t(slot)], CardName(slot, numbers_[size_t(slot)]));
 }
 
-void AccessibleBoard::NameCounter()
+const QString AccessibleBoard::kHowToPlay =
+    QStringLiteral("Kies een kaart met de pijltjes. Draai hem om met de spatiebalk.");
+
+QString AccessibleBoard::Counter() const
 {
-    SetName(controls_.counter,
-            controls_.before->text() + QLatin1Char(' ') + controls_.counter->text() + QLatin1Char(' ') +
-                controls_.after->text());
+    return controls_.before->text() + QLatin1Char(' ') + controls_.counter->text() + QLatin1Char(' ') +
+           controls_.after->text();
 }
 
+void AccessibleBoard::NameCounter() { SetName(controls_.counter, Counter()); }
+
+// Short: a child hears it on every turn. The face of a miss's second card is
+// never said: the screen shows it for a flash only.
 void AccessibleBoard::Show(const TurnOutcome& outcome)
 {
     // Only the cards of this turn change.
@@ -105,14 +116,35 @@ void AccessibleBoard::Show(const TurnOutcome& outcome)
     NameCounter();
     const QString face = size_t(outcome.face) < faceNames_.size() ? faceNames_[size_t(outcome.face)] : QString();
     QString news;
-    if (outcome.kind == TurnOutcome::Kind::NoPair)
-        news = QStringLiteral("geen paar");
-    else if (outcome.kind == TurnOutcome::Kind::PairFound)
-        news = QStringLiteral("Paar gevonden: %1.").arg(face);
-    if (outcome.GameWon)
-        news += QStringLiteral(" Gewonnen! Je raadde %1 keer.").arg(outcome.guesses);
-    if (!news.isEmpty())
-        announcer_.Announce(news);
+    switch (outcome.kind) {
+    case TurnOutcome::Kind::Ignored:
+        return;
+    case TurnOutcome::Kind::FirstCard:
+        news = face;
+        break;
+    case TurnOutcome::Kind::NoPair:
+        news = QStringLiteral("geen paar. ") + Counter() + QLatin1Char('.');
+        break;
+    case TurnOutcome::Kind::PairFound:
+        news = QStringLiteral("Paar gevonden: %1. ").arg(face) +
+               (outcome.GameWon ? QStringLiteral("Gewonnen! Je raadde %1 keer.").arg(outcome.guesses)
+                                : Counter() + QLatin1Char('.'));
+        break;
+    }
+    announcer_.Announce(news);
+}
+
+void AccessibleBoard::AnnounceDeal()
+{
+    announcer_.Announce(QStringLiteral("Nieuw spel met %1 kaarten.").arg(controls_.cards.size()));
+}
+
+void AccessibleBoard::AnnounceStop()
+{
+    // A won game stops itself; the win has been said.
+    if (game_.PairsLeft() == 0)
+        return;
+    announcer_.Announce(QStringLiteral("Spel gestopt. De knop heet nu Uit."));
 }
 
 QString AccessibleBoard::CardName(int slot, int number) const
@@ -199,6 +231,10 @@ bool AccessibleBoard::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusIn:
         if (slot != tabStop_)
             MakeTabStop(slot);
+        if (!toldHowToPlay_) {
+            toldHowToPlay_ = true;
+            announcer_.Announce(kHowToPlay);
+        }
         card->update();
         break;
     case QEvent::FocusOut:

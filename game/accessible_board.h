@@ -3,14 +3,17 @@
 // without seeing it: the cards are one Tab stop after the window's own
 // controls, the arrow keys move between them by where they lie, Space and
 // Enter turn the focused card, and a screen reader reads each card by what
-// the screen shows of it, the counter as one phrase and every pair, miss and
-// win as an announcement. A card face down never names its face, and the
-// second card of a miss is announced only as "geen paar": on screen it shows
-// its face for a flash only.
+// the screen shows of it, the counter as one phrase, and every change of the
+// board as an announcement: the face of a first card, a pair, a miss or a
+// win with the counter, a stop and a new deal, and how to play when the
+// focus first comes onto the board. A card face down never names its face,
+// and the second card of a miss is announced only as "geen paar": on screen
+// it shows its face for a flash only.
 
 #include "game/memory_game.h"
 #include "game/turn_outcome.h"
 #include "platform/accessibility.h"
+#include "platform/announcer.h"
 
 #include <QObject>
 #include <QString>
@@ -43,6 +46,12 @@ public:
     void Refresh();
     // After a card was turned: names, then what the turn brought.
     void Show(const TurnOutcome& outcome);
+    // After a new deal, and after a game was stopped before its end.
+    void AnnounceDeal();
+    void AnnounceStop();
+
+    // How to play, said when the focus first comes onto the board.
+    static const QString kHowToPlay;
 
     int FocusedSlot() const;
     const platform::Announcer& Announcements() const { return announcer_; }
@@ -55,6 +64,7 @@ private:
     void MoveFocus(int slot);
     void MakeTabStop(int slot);
     QString CardName(int slot, int number) const;
+    QString Counter() const;
     void NameCard(int slot);
     void NameCounter();
     void PaintFocusFrame(QWidget* card);
@@ -64,7 +74,9 @@ private:
     std::vector<QString> faceNames_;
     std::function<void(int)> turn_;
     platform::Announcer announcer_;
+    platform::CardGroup* group_;  // owned by the window
     int tabStop_ = 0;
+    bool toldHowToPlay_ = false;
     std::vector<int> numbers_;  // by slot: the card's number in reading order
 };
 

@@ -67,6 +67,7 @@ void GameWindow::cmdNew_Click()
     }
     showProgress();
     board_->Refresh();
+    board_->AnnounceDeal();
     prepareAfterPaint_ = facesPrepared_ < game_.PairCount();
 }
 
@@ -108,6 +109,7 @@ void GameWindow::cmdExit_Click()
     }
     game_.StopGame();
     showProgress();
+    board_->AnnounceStop();
 }
 
 void GameWindow::imgHidden_Click(int Index)

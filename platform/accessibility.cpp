@@ -112,20 +112,20 @@ void MarkAccessibleCard(QWidget* card, std::function<void()> press)
     Rebuild(card);
 }
 
-void LeaveOutOfAccessibleTree(QWidget* widget) { widget->setProperty(kLeftOutProperty, true); }
-
-Announcer::Announcer(QWidget* window) : QObject(window) {}
-
-QWidget* Announcer::Window() const { return static_cast<QWidget*>(parent()); }
-
-void Announcer::Announce(const QString& text)
+CardGroup::CardGroup(QWidget* window, const QString& name, const QString& description)
+    : QObject(window), name_(name), description_(description)
 {
-    text_ = text;
-    QAccessibleEvent named(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&named);
-    // Screen readers speak a notification when it is shown.
-    QAccessibleEvent shown(this, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
 }
+
+QWidget* CardGroup::Window() const { return static_cast<QWidget*>(parent()); }
+
+void CardGroup::SetCards(std::vector<QWidget*> cards)
+{
+    for (QWidget* card : cards)
+        card->setProperty(kGroupProperty, QVariant::fromValue<QObject*>(this));
+    cards_ = std::move(cards);
+}
+
+void LeaveOutOfAccessibleTree(QWidget* widget) { widget->setProperty(kLeftOutProperty, true); }
 
 }  // namespace platform

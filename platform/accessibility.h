@@ -2,13 +2,14 @@
 // What a screen reader and a keyboard-only player need from the windows, on
 // top of what Qt gives every widget: Dutch as the program's language, windows
 // and cards with a role and a name, decoration left out of the accessible
-// tree, spoken announcements, Enter on a focused button, and the focus on a
+// tree, the cards of a board as one group, Enter on a focused button, and the focus on a
 // window's first control when it opens.
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -26,24 +27,27 @@ void MarkAccessibleWindow(QWidget* window, const QString& name = {});
 // widget's accessibleName, and whose press action runs `press`.
 void MarkAccessibleCard(QWidget* card, std::function<void()> press);
 
-// A control whose content another control already reads out.
-void LeaveOutOfAccessibleTree(QWidget* widget);
-
-// Says something the screen shows only for a moment, or nowhere: an
-// accessible-only notification of its window. Qt 6.4 has no announcement
-// event; screen readers speak a notification that is shown, and clients
-// see its name change.
-class Announcer : public QObject {
+// The cards of a board as one group in the accessible tree, with a name and
+// a description of how to play, in the order a listener goes over them.
+// The group belongs to the window that holds the cards.
+class CardGroup : public QObject {
     Q_OBJECT
 public:
-    explicit Announcer(QWidget* window);
+    CardGroup(QWidget* window, const QString& name, const QString& description);
 
-    void Announce(const QString& text);
-    const QString& Text() const { return text_; }
+    void SetCards(std::vector<QWidget*> cards);  // in reading order
+    const std::vector<QWidget*>& Cards() const { return cards_; }
+    const QString& Name() const { return name_; }
+    const QString& Description() const { return description_; }
     QWidget* Window() const;
 
 private:
-    QString text_;
+    QString name_;
+    QString description_;
+    std::vector<QWidget*> cards_;
 };
+
+// A control whose content another control already reads out.
+void LeaveOutOfAccessibleTree(QWidget* widget);
 
 }  // namespace platform

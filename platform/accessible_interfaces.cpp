@@ -1,10 +1,12 @@
 #include "platform/accessible_interfaces.h"
 
 #include "platform/accessibility.h"
+#include "platform/announcer.h"
 #include "platform/statusbar.h"
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
@@ -16,6 +18,11 @@ namespace platform {
 namespace {
 
 bool IsMarkedWindow(const QWidget* widget) { return widget->property(kWindowProperty).isValid(); }
+
+CardGroup* GroupOf(const QObject* card)
+{
+    return qobject_cast<CardGroup*>(card->property(kGroupProperty).value<QObject*>());
+}
 
 bool InsideMarkedWindow(const QWidget* widget)
 {
@@ -79,10 +86,26 @@ private:
         QList<QObject*> shown;
         for (QObject* object : widget()->children()) {
             if (auto* announcer = qobject_cast<Announcer*>(object)) {
-                shown.append(announcer);
+                if (announcer->Current())
+                    shown.append(announcer->Current());
+                continue;
+            }
+            // The main window's document area has nothing to say of its
+            // own: its windows take its place.
+            if (auto* area = qobject_cast<QMdiArea*>(object)) {
+                for (QMdiSubWindow* sub : area->subWindowList())
+                    if (!sub->isHidden())
+                        shown.append(sub);
+                continue;
+            }
+            if (auto* group = qobject_cast<CardGroup*>(object)) {
+                if (!group->Cards().empty())
+                    shown.append(group);
                 continue;
             }
             auto* child = qobject_cast<QWidget*>(object);
+            if (child && GroupOf(child))
+                continue;  // read inside its group
             if (!child || child->isWindow() || child->isHidden() || qobject_cast<QMenu*>(child) ||
                 child->property(kLeftOutProperty).toBool())
                 continue;
@@ -90,10 +113,16 @@ private:
             if (iface && !SaysNothing(iface))
                 shown.append(child);
         }
-        // In reading order, as a listener goes over the window.
-        std::stable_sort(shown.begin(), shown.end(), [](const QObject* a, const QObject* b) {
-            const auto* p = qobject_cast<const QWidget*>(a);
-            const auto* q = qobject_cast<const QWidget*>(b);
+        // In reading order, as a listener goes over the window; a group
+        // where its first card lies.
+        const auto placed = [](const QObject* object) -> const QWidget* {
+            if (const auto* group = qobject_cast<const CardGroup*>(object))
+                return group->Cards().front();
+            return qobject_cast<const QWidget*>(object);
+        };
+        std::stable_sort(shown.begin(), shown.end(), [&placed](const QObject* a, const QObject* b) {
+            const QWidget* p = placed(a);
+            const QWidget* q = placed(b);
             if (!p || !q)
                 return p && !q;  // the announcements last
             return std::pair(p->y(), p->x()) < std::pair(q->y(), q->x());
@@ -124,6 +153,13 @@ public:
     int childCount() const override { return 0; }
     QAccessibleInterface* child(int) const override { return nullptr; }
 
+    QAccessibleInterface* parent() const override
+    {
+        if (CardGroup* group = GroupOf(widget()))
+            return QAccessible::queryAccessibleInterface(group);
+        return QAccessibleWidget::parent();
+    }
+
     QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
 
     void doAction(const QString& action) override
@@ -143,7 +179,7 @@ public:
 };
 
 // The sub-window that holds a child window of the main window: a window
-// with the child's name.
+// with the child's name, right inside the main window.
 class SubWindowAccessible : public QAccessibleWidget {
 public:
     explicit SubWindowAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Window) {}
@@ -155,6 +191,15 @@ public:
             return sub->widget()->accessibleName().isEmpty() ? sub->widget()->windowTitle()
                                                              : sub->widget()->accessibleName();
         return QAccessibleWidget::text(t);
+    }
+
+    QAccessibleInterface* parent() const override
+    {
+        const QMdiArea* area = static_cast<QMdiSubWindow*>(widget())->mdiArea();
+        QWidget* holder = area ? area->parentWidget() : nullptr;
+        if (holder && IsMarkedWindow(holder))
+            return QAccessible::queryAccessibleInterface(holder);
+        return QAccessibleWidget::parent();
     }
 };
 
@@ -241,29 +286,76 @@ private:
     }
 };
 
-// The announcements of a window: a notification whose name is the last one.
-class AnnouncerAccessible : public QAccessibleInterface {
+// The cards of a board, read as one named group that says how to play.
+class CardGroupAccessible : public QAccessibleObject {
 public:
-    explicit AnnouncerAccessible(Announcer* announcer) : announcer_(announcer) {}
+    explicit CardGroupAccessible(CardGroup* group) : QAccessibleObject(group), group_(group) {}
 
-    bool isValid() const override { return announcer_ && announcer_->Window(); }
-    QObject* object() const override { return announcer_; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(group_->Window()); }
+    int childCount() const override { return int(group_->Cards().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const auto& cards = group_->Cards();
+        return index >= 0 && index < int(cards.size()) ? QAccessible::queryAccessibleInterface(cards[size_t(index)])
+                                                       : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const auto& cards = group_->Cards();
+        const auto found = child ? std::find(cards.begin(), cards.end(), child->object()) : cards.end();
+        return found == cards.end() ? -1 : int(found - cards.begin());
+    }
+    QAccessible::Role role() const override { return QAccessible::Grouping; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = !group_->Window()->isVisible();
+        return state;
+    }
+    QRect rect() const override
+    {
+        QRect area;
+        for (const QWidget* card : group_->Cards())
+            if (card->isVisible())
+                area |= QRect(card->mapToGlobal(QPoint(0, 0)), card->size());
+        return area;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return group_->Name();
+        if (t == QAccessible::Description)
+            return group_->Description();
+        return {};
+    }
+
+private:
+    CardGroup* group_;
+};
+
+// One announcement: a notification of its window.
+class NoticeAccessible : public QAccessibleInterface {
+public:
+    explicit NoticeAccessible(Notice* notice) : notice_(notice) {}
+
+    bool isValid() const override { return notice_ && notice_->Window(); }
+    QObject* object() const override { return notice_; }
     QWindow* window() const override
     {
-        return isValid() ? announcer_->Window()->window()->windowHandle() : nullptr;
+        return isValid() ? notice_->Window()->window()->windowHandle() : nullptr;
     }
     QAccessibleInterface* focusChild() const override { return nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override
     {
-        return isValid() ? QAccessible::queryAccessibleInterface(announcer_->Window()) : nullptr;
+        return isValid() ? QAccessible::queryAccessibleInterface(notice_->Window()) : nullptr;
     }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override
     {
-        return isValid() && t == QAccessible::Name ? announcer_->Text() : QString();
+        return isValid() && t == QAccessible::Name ? notice_->Text() : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return {}; }
@@ -271,21 +363,23 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State state;
-        state.invisible = !isValid() || !announcer_->Window()->isVisible() || announcer_->Text().isEmpty();
+        state.invisible = !isValid() || !notice_->Window()->isVisible() || notice_->Text().isEmpty();
         state.readOnly = true;
         return state;
     }
 
 private:
-    QPointer<Announcer> announcer_;
+    QPointer<Notice> notice_;
 };
 
 }  // namespace
 
 QAccessibleInterface* AccessibleInterfaceFor(const QString& className, QObject* object)
 {
-    if (auto* announcer = qobject_cast<Announcer*>(object))
-        return new AnnouncerAccessible(announcer);
+    if (auto* notice = qobject_cast<Notice*>(object))
+        return new NoticeAccessible(notice);
+    if (auto* group = qobject_cast<CardGroup*>(object))
+        return new CardGroupAccessible(group);
     if (auto* panel = qobject_cast<PanelObject*>(object))
         return new PanelAccessible(panel);
     if (auto* bar = qobject_cast<StatusBar*>(object))

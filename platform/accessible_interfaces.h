@@ -14,6 +14,7 @@ namespace platform {
 inline constexpr char kWindowProperty[] = "memorieAccessibleWindow";
 inline constexpr char kCardProperty[] = "memorieAccessibleCard";
 inline constexpr char kLeftOutProperty[] = "memorieLeftOutOfTree";
+inline constexpr char kGroupProperty[] = "memorieCardGroup";  // the CardGroup of a card
 
 // Runs the press of a card marked by MarkAccessibleCard.
 void PressAccessibleCard(QWidget* card);

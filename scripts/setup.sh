@@ -8,14 +8,16 @@ MEMORIE_BUILD=${MEMORIE_BUILD:-$MEMORIE_ROOT/build}
 
 # Build tools, Qt (and libxcb for the display check), the look-alike fonts for
 # the design's Windows faces, a virtual X display for the screenshot and
-# real-display checks, and a session bus with the accessibility bus and pyatspi
-# for the screen-reader check. The scripts pass their own extra tools to
-# memorie_install.
+# real-display checks, a session bus with the accessibility bus and pyatspi
+# for the screen-reader checks, and Orca speaking Dutch through
+# speech-dispatcher's dummy voice (locales for the Dutch locale it makes).
+# The scripts pass their own extra tools to memorie_install.
 MEMORIE_PACKAGES=(
   g++ cmake ninja-build qt6-base-dev libxcb1-dev libfontconfig-dev
   fonts-dejavu-core fonts-liberation2 fonts-urw-base35
   xvfb xauth openbox x11-utils xdotool
   dbus at-spi2-core python3-pyatspi
+  orca speech-dispatcher locales
 )
 
 memorie_missing_packages() {

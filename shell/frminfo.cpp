@@ -1,5 +1,6 @@
 #include "shell/frminfo.h"
 
+#include "platform/announcer.h"
 #include "platform/forms.h"
 #include "platform/label.h"
 #include "platform/progressbar.h"
@@ -8,6 +9,8 @@
 #include "platform/timer.h"
 #include "shell/centring.h"
 #include "windows/shell_windows.h"
+
+#include <cmath>
 
 namespace shell {
 
@@ -28,7 +31,8 @@ frminfo::frminfo()
       lblgeld_(Get<platform::Label>("lblgeld")),
       ProgressBar1_(Get<ProgressBar>("ProgressBar1")),
       StatusBar1_(Get<StatusBar>("StatusBar1")),
-      Timer1_(Get<Timer>("Timer1"))
+      Timer1_(Get<Timer>("Timer1")),
+      announcer_(new platform::Announcer(this))
 {
     Timer1_.setTickHandler([this] { Timer1_Timer(); });
 }
@@ -47,6 +51,9 @@ void frminfo::Form_Load()
     // Empty, so that the first tick pads the slogan afresh.
     status.setPanelTag(kSloganPanel, QString());
     CentreInFrame(*this);
+    // The countdown shows only as a bar; a listener is told what it means.
+    const int seconds = int(std::lround((kTicks + 1) * Timer1_.Interval() / 1000.0));
+    announcer_->Announce(QStringLiteral("Het programma stopt over %1 seconden.").arg(seconds));
 }
 
 // Leaves tickCount alone: coming back to the window never restarts the
@@ -104,6 +111,8 @@ void frminfo::Timer1_Timer()
     status.setPanelText(kSloganPanel, text.isEmpty() ? status.GetPanel(kSloganPanel).tag : text.mid(1));
 
     ++tickCount;
+    if (tickCount == kGoodbyeTick)
+        announcer_->Announce(QStringLiteral("Tot ziens! Het programma stopt nu."));
     if (tickCount > kTicks) {
         Timer1_.setEnabled(false);
         EmbedProgressBar(false);

@@ -6,6 +6,7 @@
 #include "platform/form.h"
 
 namespace platform {
+class Announcer;
 class Label;
 class ProgressBar;
 class StatusBar;
@@ -19,6 +20,9 @@ class frminfo : public platform::Form {
 public:
     // Ticks of 75 ms before the program ends; the next tick ends it.
     static constexpr int kTicks = 150;
+    // The tick on which a listener is told goodbye: long enough before the
+    // end for a screen reader to read it from the program.
+    static constexpr int kGoodbyeTick = kTicks - 20;
 
     frminfo();
 
@@ -36,6 +40,7 @@ private:
     platform::ProgressBar& ProgressBar1_;
     platform::StatusBar& StatusBar1_;
     platform::Timer& Timer1_;
+    platform::Announcer* announcer_;  // owned by the window
 };
 
 }  // namespace shell

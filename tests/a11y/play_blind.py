@@ -214,7 +214,7 @@ class Board:
         self.pairs = pairs
         self.cards = {}
         self.counter = None
-        self.announcer = None
+        self.news_paths = set()  # every notification seen: one per announcement
         for obj in walk(window):
             name = obj.name or ""
             match = CARD.match(name)
@@ -222,8 +222,6 @@ class Board:
                 self.cards[int(match.group(1))] = obj
             elif COUNTER.match(name):
                 self.counter = obj
-            elif role(obj) == "notification":
-                self.announcer = obj
         if len(self.cards) != 2 * pairs:
             raise Failure("%d cards on the board, not %d" % (len(self.cards), 2 * pairs))
         if self.counter is None or self.announcer is None:
@@ -235,6 +233,17 @@ class Board:
         self.checked = self.start = len(program.events)
         self.keys = 0
         self.dump_file = None
+
+    @property
+    def announcer(self):
+        """The last announcement: each is a notification of its own, and the
+        one before is gone."""
+        news = [obj for obj in children(self.window) if role(obj) == "notification"]
+        if len(news) > 1:
+            raise Failure("%d announcements at once" % len(news))
+        if news:
+            self.news_paths.add(news[0].path)
+        return news[0] if news else None
 
     def check_card_is_plain(self, card):
         if card.childCount != 0:
@@ -271,10 +280,11 @@ class Board:
         return None
 
     def check_no_leak(self, events):
-        """No face-down card, and nothing but open or found cards and the news
-        of a found pair, names a face."""
+        """No face-down card, and nothing but open or found cards, the news of
+        a found pair and the news of the card just turned up, names a face."""
         cards = set(self.cards.values())
         card_paths = {card.path for card in cards}
+        open_faces = [self.state_of(n)[1] for n in self.cards if self.state_of(n)[0] == "open"]
         for obj in walk(self.window):
             name, description = obj.name or "", obj.description or ""
             if obj in cards:
@@ -283,15 +293,15 @@ class Board:
                     raise Failure("card reads %r / %r" % (name, description))
                 if match.group(2) == "dicht" and FACE.search(name):
                     raise Failure("a face-down card names a face: %r" % name)
-            elif obj == self.announcer:
-                if FACE.search(name) and not name.startswith("Paar gevonden: "):
+            elif role(obj) == "notification":
+                if FACE.search(name) and not name.startswith("Paar gevonden: ") and name not in open_faces:
                     raise Failure("the announcement names a face: %r" % name)
             elif FACE.search(name) or FACE.search(description):
                 raise Failure("%s names a face" % describe(obj))
         for kind, path, text in events:
             if not FACE.search(text):
                 continue
-            if path == self.announcer.path and text.startswith("Paar gevonden: "):
+            if path in self.news_paths and (text.startswith("Paar gevonden: ") or text in open_faces):
                 continue
             if path in card_paths and re.search(r", (open|gevonden): ", text):
                 continue
@@ -336,6 +346,10 @@ class Board:
             self.press("space", lambda: self.state_of(number)[0] == "open")
             face = self.state_of(number)[1]
             self.faces[number] = face
+            # Said at once: the face, as the card shows it.
+            news = wait_for("the face said", lambda: self.announced() and self.announcer.name)
+            if news != face:
+                raise Failure("card %d turned up as %r and says %r" % (number, face, news))
             return face
         # The announcement comes last in the program's handling of the turn:
         # once it has arrived, everything said before it has arrived too
@@ -344,7 +358,9 @@ class Board:
         return None
 
     def announced(self):
-        return ("StateChanged:showing", self.announcer.path) in [e[:2] for e in self.program.events[self.start:]]
+        news = self.announcer
+        return news is not None and \
+            ("StateChanged:showing", news.path) in [e[:2] for e in self.program.events[self.start:]]
 
     def play(self):
         """Wins the game, knowing only what the cards said when turned."""
@@ -371,15 +387,16 @@ class Board:
             self.turn(second)
             news = self.announcer.name
             if partner:
-                if self.state_of(second) != ("gevonden", face) or news != "Paar gevonden: %s." % face \
-                        and not news.startswith("Paar gevonden: %s. Gewonnen!" % face):
+                if self.state_of(second) != ("gevonden", face) \
+                        or news != "Paar gevonden: %s. Je raadt %d keer." % (face, self.guesses()) \
+                        and news != "Paar gevonden: %s. Gewonnen! Je raadde %d keer." % (face, self.guesses()):
                     raise Failure("a known pair was not found: %r" % news)
             elif self.state_of(second)[0] == "gevonden":
                 self.faces[second] = face
             else:
                 # A miss: the second card showed its face for a flash only,
                 # so nothing said names it.
-                if news != "geen paar" or self.state_of(first)[0] != "dicht" \
+                if news != "geen paar. Je raadt %d keer." % self.guesses() or self.state_of(first)[0] != "dicht" \
                         or self.state_of(second)[0] != "dicht":
                     raise Failure("a miss reads %r" % news)
                 # (Qt 6.4 sends no text with a name change, only the object,

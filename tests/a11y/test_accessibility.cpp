@@ -10,6 +10,9 @@
 #include "game/game_variants.h"
 #include "game/game_windows_registry.h"
 #include "platform/accessibility.h"
+#include "platform/announcer.h"
+#include "platform/forms.h"
+#include "shell/frminfo.h"
 #include "platform/progressbar.h"
 #include "platform/statusbar.h"
 #include "shell_test_support.h"
@@ -17,8 +20,10 @@
 #include <QAccessible>
 #include <QMdiSubWindow>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QtTest>
 
+#include <functional>
 #include <set>
 
 using namespace gamewin_test;
@@ -68,8 +73,8 @@ int FocusedSlot(const game::GameWindow& window)
     return -1;
 }
 
-// A face-down card names no face; nothing but open and found cards and the
-// news of a pair names one. (What is said as events is checked over AT-SPI
+// A face-down card names no face; nothing but open and found cards, the news
+// of a pair and the news of a card just turned up names one. (What is said as events is checked over AT-SPI
 // by the blind player: offscreen, Qt tells no events.)
 void CheckNoLeak(game::GameWindow& window)
 {
@@ -86,12 +91,17 @@ void CheckNoLeak(game::GameWindow& window)
         if (game.ConditionOf(slot) == Condition::Down)
             QVERIFY2(name.endsWith(QLatin1String(", dicht")) && !name.contains(kFace), qPrintable(name));
     }
-    QObject* announcer = const_cast<platform::Announcer*>(&AnnouncerOf(window));
+    QStringList open;
+    const std::vector<QString> faces = game::FaceNames(window.Variant().definition());
+    for (int slot = 0; slot < game.SlotCount(); ++slot)
+        if (game.ConditionOf(slot) == Condition::Turned)
+            open << faces[size_t(game.DealtFace(slot))];
+    QObject* news = AnnouncerOf(window).Current();
     for (QAccessibleInterface* iface : Tree(&window)) {
         if (cards.count(iface->object()))
             continue;
         const QString name = iface->text(QAccessible::Name);
-        if (iface->object() == announcer && name.startsWith(QLatin1String("Paar gevonden: ")))
+        if (iface->object() == news && (name.startsWith(QLatin1String("Paar gevonden: ")) || open.contains(name)))
             continue;
         QVERIFY2(!name.contains(kFace) && !iface->text(QAccessible::Description).contains(kFace),
                  qPrintable(name));
@@ -199,10 +209,21 @@ private slots:
             areas.push_back({r.x(), r.y(), r.width(), r.height()});
         }
         const std::vector<int> order = game::ReadingOrderOf(areas);
+        // The cards are one group of the window, which says how to play.
+        QAccessibleInterface* board = Accessible(&Slot(window, 0))->parent();
+        QCOMPARE(board->role(), QAccessible::Grouping);
+        QCOMPARE(board->text(QAccessible::Name), QString("Speelbord"));
+        QCOMPARE(board->text(QAccessible::Description), game::AccessibleBoard::kHowToPlay);
+        QCOMPARE(board->parent()->object(), &window);
+        QVERIFY(iface->indexOfChild(board) >= 0);
+        QCOMPARE(board->childCount(), count);
         for (int position = 0; position < count; ++position) {
             QObject* card = &Slot(window, order[size_t(position)]);
             QVERIFY(inTree.count(card));
             QAccessibleInterface* part = inTree[card];
+            QCOMPARE(board->child(position), part);
+            QCOMPARE(board->indexOfChild(part), position);
+            QCOMPARE(part->parent(), board);
             QCOMPARE(part->role(), QAccessible::Button);
             QCOMPARE(part->text(QAccessible::Name), QString("Kaart %1, dicht").arg(position + 1));
             QVERIFY(part->state().focusable);
@@ -236,9 +257,10 @@ private slots:
         const QString firstFace = faces[size_t(game.DealtFace(first))];
         press(first, Qt::Key_Space);
         QVERIFY2(Name(&Slot(window, first)).endsWith(", open: " + firstFace), qPrintable(Name(&Slot(window, first))));
+        QCOMPARE(AnnouncerOf(window).Text(), firstFace);
         press(second, Qt::Key_Return);
         QCOMPARE(game.Guesses(), std::int16_t(1));
-        QCOMPARE(AnnouncerOf(window).Text(), QString("geen paar"));
+        QCOMPARE(AnnouncerOf(window).Text(), QString("geen paar. Je raadt 1 keer."));
         QCOMPARE(Name(Part(window, "lblGuesses")), QString("Je raadt 1 keer"));
         QVERIFY(Name(&Slot(window, first)).endsWith(", dicht"));
         QVERIFY(Name(&Slot(window, second)).endsWith(", dicht"));
@@ -251,20 +273,167 @@ private slots:
             const QString face = faces[size_t(game.DealtFace(a))];
             QVERIFY(Name(&Slot(window, a)).endsWith(", gevonden: " + face));
             QVERIFY(Name(&Slot(window, b)).endsWith(", gevonden: " + face));
-            QVERIFY2(AnnouncerOf(window).Text().startsWith("Paar gevonden: " + face + "."),
-                     qPrintable(AnnouncerOf(window).Text()));
+            QCOMPARE(AnnouncerOf(window).Text(),
+                     game.InProgress() ? QString("Paar gevonden: %1. Je raadt %2 keer.").arg(face).arg(turns)
+                                       : QString("Paar gevonden: %1. Gewonnen! Je raadde %2 keer.").arg(face).arg(turns));
             QCOMPARE(Name(Part(window, "lblGuesses")), QString("Je raadt %1 keer").arg(turns));
         }
         QVERIFY(!game.InProgress());
         QVERIFY(AnnouncerOf(window).Text().endsWith(QString(" Gewonnen! Je raadde %1 keer.").arg(turns)));
         QVERIFY(Button(window, "cmdNew").hasFocus());
         // The announcements are a notification of the window, shown while they say something.
-        QAccessibleInterface* news = Accessible(const_cast<platform::Announcer*>(&AnnouncerOf(window)));
+        QAccessibleInterface* news = Accessible(AnnouncerOf(window).Current());
         QCOMPARE(news->role(), QAccessible::Notification);
         QCOMPARE(news->text(QAccessible::Name), AnnouncerOf(window).Text());
         QVERIFY(!news->state().invisible);
         const auto tree = Tree(&window);
         QVERIFY(std::find(tree.begin(), tree.end(), news) != tree.end());
+    }
+
+    // Every change of the board is said once, in words a child knows: a new
+    // deal however it comes, how to play when the focus first comes onto the
+    // board, and a stop before the end.
+    void boardChangesAreSaid()
+    {
+        game::GameWindow& window = ShowGame("frmmunten");
+        const platform::Announcer& news = AnnouncerOf(window);
+        QSignalSpy said(&news, &platform::Announcer::announced);
+        const QString deal = "Nieuw spel met 16 kaarten.";
+        QCOMPARE(news.Text(), deal);  // the deal on opening
+
+        Button(window, "cmdExit").setFocus();
+        QTest::keyClick(Focus(), Qt::Key_Tab);
+        QTest::keyClick(Focus(), Qt::Key_Right);
+        QTest::keyClick(Focus(), Qt::Key_Tab);  // off the board
+        QTest::keyClick(Focus(), Qt::Key_Backtab);  // and back
+        QVERIFY(FocusedSlot(window) >= 0);
+        QCOMPARE(said.count(), 1);  // once only, when the focus first came
+        QCOMPARE(said.takeFirst().at(0).toString(), game::AccessibleBoard::kHowToPlay);
+
+        struct Step {
+            const char* what;
+            std::function<void()> act;
+            QString expected;
+        };
+        const std::vector<Step> steps{
+            {"Stop", [&] { QTest::keyClick(&window, Qt::Key_S, Qt::AltModifier); },
+             "Spel gestopt. De knop heet nu Uit."},
+            {"Nieuw spel", [&] { QTest::keyClick(&window, Qt::Key_N, Qt::AltModifier); }, deal},
+            {"Stop by Enter", [&] { Button(window, "cmdExit").setFocus(); QTest::keyClick(Focus(), Qt::Key_Return); },
+             "Spel gestopt. De knop heet nu Uit."},
+            {"coming back", [&] { window.Form_Activate(); }, deal},
+        };
+        for (const Step& step : steps) {
+            step.act();
+            QTRY_COMPARE_WITH_TIMEOUT(said.count(), 1, 1000);  // Alt+N clicks after a short animation
+            QVERIFY2(said.takeFirst().at(0).toString() == step.expected, step.what);
+        }
+        // A won game stops itself: the win is the last word.
+        for (const auto& [a, b] : PairsOfDeal(window)) {
+            window.imgHidden_Click(a);
+            window.imgHidden_Click(b);
+        }
+        QCOMPARE(news.Text(), QString("Paar gevonden: %1. Gewonnen! Je raadde 8 keer.")
+                                  .arg(game::FaceNames(window.Variant().definition())[size_t(
+                                      window.Game().DealtFace(PairsOfDeal(window).back().first))]));
+        QCOMPARE(said.count(), 16);
+        // The notification in the tree is the last news only: an older one
+        // still on its way would be read with the next one's words.
+        int notifications = 0;
+        for (QAccessibleInterface* part : Tree(&window))
+            notifications += part->role() == QAccessible::Notification;
+        QCOMPARE(notifications, 1);
+    }
+
+    // A key held down or pressed fast turns no card twice and says no turn
+    // twice: the repeats of a held key are ignored, and a third card turns
+    // only as the first of a new turn.
+    void heldAndFastKeys()
+    {
+        game::GameWindow& window = ShowGame("frmmunten");
+        const game::MemoryGame& game = window.Game();
+        const auto pairs = PairsOfDeal(window);
+        Button(window, "cmdExit").setFocus();
+        QTest::keyClick(Focus(), Qt::Key_Tab);
+        QSignalSpy said(&AnnouncerOf(window), &platform::Announcer::announced);
+        const auto hold = [&](Qt::Key key, int repeats) {
+            QWidget* target = Focus();
+            QTest::sendKeyEvent(QTest::KeyAction::Press, target, key, QString(), Qt::NoModifier);
+            for (int i = 0; i < repeats; ++i) {
+                QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+                QApplication::sendEvent(Focus(), &repeat);
+            }
+            QTest::sendKeyEvent(QTest::KeyAction::Release, Focus(), key, QString(), Qt::NoModifier);
+        };
+        struct Case {
+            const char* what;
+            int slot;          // the card the key is held on
+            Qt::Key key;
+            int guesses;       // the counter afterwards
+            int said;          // announcements it brought
+            Condition after;   // of that card
+        };
+        const int first = pairs[0].first;
+        const int miss = pairs[1].first;
+        const std::vector<Case> cases{
+            {"Space held on a first card", first, Qt::Key_Space, 0, 1, Condition::Turned},
+            {"Space held on the open card", first, Qt::Key_Space, 0, 0, Condition::Turned},
+            {"Enter held on a second card, a miss", miss, Qt::Key_Return, 1, 1, Condition::Down},
+            {"Space held on a card after the miss", pairs[0].second, Qt::Key_Space, 1, 1, Condition::Turned},
+            {"Space held on its partner", first, Qt::Key_Space, 2, 1, Condition::Found},
+            {"Space held on a found card", first, Qt::Key_Space, 2, 0, Condition::Found},
+        };
+        for (const Case& c : cases) {
+            ArrowTo(window, c.slot);
+            said.clear();
+            hold(c.key, 10);
+            QVERIFY2(game.Guesses() == c.guesses, c.what);
+            QVERIFY2(said.count() == c.said, c.what);
+            QVERIFY2(game.ConditionOf(c.slot) == c.after, c.what);
+            int open = 0;
+            for (int slot = 0; slot < game.SlotCount(); ++slot)
+                open += game.ConditionOf(slot) == Condition::Turned;
+            QVERIFY2(open <= 1, c.what);
+            CheckNoLeak(window);
+        }
+        // Keys typed faster than anything is drawn: each turn still says
+        // what it did, once.
+        said.clear();
+        const auto [a, b] = pairs[2];
+        ArrowTo(window, a);
+        QTest::keyClick(Focus(), Qt::Key_Space);
+        QTest::keyClick(Focus(), Qt::Key_Space);
+        ArrowTo(window, b);
+        QTest::keyClick(Focus(), Qt::Key_Space);
+        QTest::keyClick(Focus(), Qt::Key_Space);
+        QCOMPARE(game.Guesses(), std::int16_t(3));
+        QCOMPARE(said.count(), 2);
+        QVERIFY(said.at(1).at(0).toString().startsWith("Paar gevonden: "));
+    }
+
+    // Without a screen reader nothing is sent and nothing waits: the news is
+    // there at once, and nothing is left for the event loop.
+    void announcingWithoutListener()
+    {
+        QVERIFY(!QAccessible::isActive());
+        game::GameWindow& window = ShowGame("frmmunten");
+        QCoreApplication::processEvents();
+        int posted = 0;
+        struct Counter : QObject {
+            int& n;
+            explicit Counter(int& count) : n(count) {}
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                n += e->type() == QEvent::MetaCall;
+                return false;
+            }
+        } counter(posted);
+        qApp->installEventFilter(&counter);
+        window.imgHidden_Click(0);
+        QCOMPARE(AnnouncerOf(window).Text().isEmpty(), false);
+        QCoreApplication::processEvents();
+        qApp->removeEventFilter(&counter);
+        QCOMPARE(posted, 0);
     }
 
     // The press action a screen reader offers turns the card as a click does.
@@ -362,6 +531,10 @@ private slots:
         QCOMPARE(Accessible(frame)->role(), QAccessible::Window);
         auto* welcome = platform::Forms::Instance().Find("frmmecenaat1");
         QCOMPARE(Accessible(welcome->Outer())->role(), QAccessible::Window);
+        // The document area is no nameless layer between the two windows.
+        QCOMPARE(Accessible(welcome->Outer())->parent()->object(), frame);
+        for (QAccessibleInterface* part : Tree(frame))
+            QVERIFY2(part->role() != QAccessible::LayeredPane, qPrintable(part->text(QAccessible::Name)));
         QCOMPARE(Name(welcome->Outer()), QString("Welkom"));
         auto& start = welcome->Get<platform::Button>("cmdkombinnen");
         QTRY_COMPARE(Focus(), &start);
@@ -409,6 +582,30 @@ private slots:
                  int(info->Get<platform::ProgressBar>("ProgressBar1").Value()));
         const auto tree = Tree(info->Outer());
         QVERIFY(std::find(tree.begin(), tree.end(), line) != tree.end());
+        shelltest::ResetProgram();
+    }
+
+    // The info screen tells a listener on opening that the program will
+    // close, and says goodbye while there is still time to read it.
+    void infoScreenSays()
+    {
+        shelltest::StartProgram();
+        platform::Forms::Instance().Show("frminfo");
+        auto& info = dynamic_cast<shell::frminfo&>(*platform::Forms::Instance().Find("frminfo"));
+        auto* news = info.findChild<platform::Announcer*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(news);
+        QCOMPARE(news->Text(), QString("Het programma stopt over 11 seconden."));
+        QSignalSpy said(news, &platform::Announcer::announced);
+        const int ends = shelltest::EndCount();
+        while (info.TickCount() < shell::frminfo::kGoodbyeTick - 1)
+            info.Timer1_Timer();
+        QCOMPARE(said.count(), 0);
+        info.Timer1_Timer();
+        QCOMPARE(said.count(), 1);
+        QCOMPARE(news->Text(), QString("Tot ziens! Het programma stopt nu."));
+        // A second and more before the end.
+        QVERIFY((shell::frminfo::kTicks + 1 - info.TickCount()) * 75 >= 1000);
+        QCOMPARE(shelltest::EndCount(), ends);
         shelltest::ResetProgram();
     }
 };
