@@ -145,6 +145,8 @@ QString offCentre(QWidget& window)
     const QSize screen = window.screen()->geometry().size();
     const double left = (screen.width() - outer.width()) / 2.0;
     const double top = (screen.height() - outer.height()) / 2.0;
+    qInfo("%s under %s: %+.1f, %+.1f px from the rule", qPrintable(window.objectName()),
+          qPrintable(x11test::WindowManager()), outer.left() - left, outer.top() - top);
     if (std::abs(outer.left() - left) <= 1 && std::abs(outer.top() - top) <= 1 && outer.height() > window.height())
         return {};
     return QStringLiteral("%1 under %2: outer box %3 x %4 at %5, %6; the rule puts it at %7, %8")
@@ -303,6 +305,24 @@ private slots:
                                 .arg(bar.rightMarks.size())
                                 .arg(seen.join(QStringLiteral(", ")))
                                 .arg(expectedTitleBar().rightButtons.size())));
+    }
+
+    // Qt writes its own hints again whenever the window's flags are set;
+    // the title bar stays as it was.
+    void titleBarStaysWhenQtRewritesTheHints()
+    {
+        GameWindow& game = *gameWindow("frmmunten");
+        const auto marks = [&game] {
+            return x11test::ReadTitleBar(x11test::Screenshot(), x11test::ClientRect(game.winId()),
+                                         x11test::FrameExtents(game.winId()))
+                .rightMarks.size();
+        };
+        const qsizetype before = marks();
+        game.windowHandle()->setFlags(game.windowHandle()->flags());
+        QTest::qWait(kQuietMs);
+        QVERIFY(settleOn(game));
+        QCOMPARE(x11test::MotifHints(game.winId()).mid(0, 3), (QList<quint32>{0x3, 0x4, 0xa}));
+        QCOMPARE(marks(), before);
     }
 
     // A maximise button drawn for the fixed-size window does nothing.
@@ -483,6 +503,10 @@ private slots:
             QSKIP("this window manager draws no close button on a game window");
         QVERIFY(x11test::ClickAtScreen(*button));
         QTRY_VERIFY(!forms().IsLoaded(QStringLiteral("frmMemory")));
+        // The manager gives the focus to the next window first, as it would
+        // before a child's next click.
+        QTRY_VERIFY(QApplication::activeWindow());
+        QTest::qWait(kQuietMs);
         const int before = activations().value(QStringLiteral("frmMemory"));
         // What the chooser's "alles" does; the other game windows cover it.
         forms().Show(QStringLiteral("frmMemory"));
