@@ -360,7 +360,8 @@ bool Form::wantsTitleBarOnly() const
 // centre, since every top-level window here is placed by its centre.
 void Form::keepCentreInRealFrame()
 {
-    if (kind_ == FormKind::MdiChild || !assumedFrame_ || !isVisible() || !windowHandle() || windowHandle()->frameMargins().isNull() ||
+    if (kind_ == FormKind::MdiChild || !assumedFrame_ || !isVisible() || !windowHandle() ||
+        windowHandle()->frameMargins().isNull() ||
         (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
         return;
     const QMargins real = windowHandle()->frameMargins();
