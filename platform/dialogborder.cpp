@@ -1,36 +1,34 @@
 #include "platform/dialogborder.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QPainter>
+#include <QWidget>
 
 namespace platform {
 
-DialogBorder::DialogBorder(QWidget* window) : QWidget(window)
+DialogBorder::DialogBorder(QWidget* holder) : QObject(holder)
 {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-    window->installEventFilter(this);
-    setGeometry(window->rect());
-    raise();
+    if (QLayout* layout = holder->layout())
+        layout->setContentsMargins(Margins());
+    holder->installEventFilter(this);
 }
 
 bool DialogBorder::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == parent()) {
-        if (event->type() == QEvent::Resize)
-            setGeometry(parentWidget()->rect());
-        else if (event->type() == QEvent::ChildAdded)
-            raise();  // stay above controls placed in the window later
+    if (watched == parent() && event->type() == QEvent::Paint) {
+        paint(*static_cast<QWidget*>(watched));
+        return true;
     }
-    return QWidget::eventFilter(watched, event);
+    return QObject::eventFilter(watched, event);
 }
 
-void DialogBorder::paintEvent(QPaintEvent*)
+void DialogBorder::paint(QWidget& holder)
 {
     // Two bevels, light above and left, dark below and right.
-    QPainter painter(this);
-    // rect() ends on the window's last column and row: the edge itself.
-    const QRect outer = rect();
+    QPainter painter(&holder);
+    // rect() ends on the holder's last column and row: the edge itself.
+    const QRect outer = holder.rect();
     const QRect inner = outer.adjusted(1, 1, -1, -1);
     // Each side is a one-pixel rectangle: filling it costs a fraction of
     // stroking a line with a pen, for the same pixels.

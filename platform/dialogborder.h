@@ -1,20 +1,30 @@
 #pragma once
 // The raised edge of a fixed dialog border, for child windows that have no
-// title bar and so no frame of their own. It lies above every control and
-// lets every click through.
+// title bar and so no frame of their own. It lies around the child window's
+// client area: the sub-window that holds the child keeps its contents that
+// far inside and shows the edge in place of its own painting. No widget of
+// its own, so a screen reader finds nothing here to read.
 
-#include <QWidget>
+#include <QMargins>
+#include <QObject>
+
+class QWidget;
 
 namespace platform {
 
-class DialogBorder : public QWidget {
+class DialogBorder : public QObject {
     Q_OBJECT
 public:
-    explicit DialogBorder(QWidget* window);
+    explicit DialogBorder(QWidget* holder);
+
+    // Two pixels on every side.
+    static QMargins Margins() { return {2, 2, 2, 2}; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void paint(QWidget& holder);
 };
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include "platform/pictures.h"
 #include "platform/screen.h"
 #include "platform/timer.h"
+#include "platform/windowmanager.h"
 
 #include <QCloseEvent>
 #include <QLayout>
@@ -27,11 +28,9 @@ namespace platform {
 namespace {
 
 // The frame the window manager gave the last top-level window of ours that
-// it framed; a window not yet shown reckons with the same.
-QMargins lastFrame;
-// Until a window of ours has its own frame, the maximised frame window's
-// (which lacks the side borders) is the nearest guess.
-bool lastFrameIsOwn = false;
+// it showed in its normal state: the nearest guess when the manager does not
+// say what frame a window will get.
+QMargins lastNormalFrame;
 
 // Buttons, frames and the common controls lie above labels, pictures and
 // shapes of the same container.
@@ -119,14 +118,15 @@ void Form::build(const FormDef& def)
             setTabOrder(focusable[i - 1].second, focusable[i].second);
     }
 
-    if (kind_ == FormKind::MdiChild && border_ == Border::FixedDialog)
-        new DialogBorder(this);
-
     MarkAccessibleWindow(this, QString::fromUtf8(def.accessibleName ? def.accessibleName : ""));
     applyGeometry();
-    if (def.centredOnScreen)
-        Move((Screen::Width() - TwipsX(width())) / 2, (Screen::Height() - TwipsY(height())) / 2);
+    centredOnScreen_ = def.centredOnScreen;
+    if (centredOnScreen_)
+        centreOnScreen();
 }
+
+// Centred by the outer box, frame and menu bar included.
+void Form::centreOnScreen() { Move((Screen::Width() - Width()) / 2, (Screen::Height() - Height()) / 2); }
 
 Control* Form::create(const ControlDef& def)
 {
@@ -194,30 +194,46 @@ void Form::setTop(double twips) { Move(rect_.left, twips); }
 
 QMargins Form::frameMargins() const
 {
-    if (kind_ != FormKind::TopLevel)
+    if (kind_ == FormKind::MdiChild)
         return {};
     if (const QWindow* window = windowHandle(); window && isVisible() && !window->frameMargins().isNull())
         return window->frameMargins();
-    return lastFrame;
+    // The manager answers for a native window only.
+    if (!frameAsked_ && windowHandle() && windowHandle()->handle()) {
+        expectedFrame_ = FrameExtents(*windowHandle());
+        frameAsked_ = true;
+    }
+    return expectedFrame_.value_or(lastNormalFrame);
+}
+
+QMargins Form::outerMargins() const
+{
+    if (kind_ == FormKind::MdiChild)
+        return HasDialogBorder() ? DialogBorder::Margins() : QMargins();
+    QMargins margins = frameMargins();
+    if (kind_ == FormKind::MdiFrame)
+        if (const QWidget* bar = menuWidget())
+            margins.setTop(margins.top() + bar->sizeHint().height());
+    return margins;
 }
 
 double Form::Width() const
 {
-    const QMargins frame = frameMargins();
-    return rect_.width + TwipsX(frame.left() + frame.right());
+    const QMargins outer = outerMargins();
+    return rect_.width + TwipsX(outer.left() + outer.right());
 }
 
 double Form::Height() const
 {
-    const QMargins frame = frameMargins();
-    return rect_.height + TwipsY(frame.top() + frame.bottom());
+    const QMargins outer = outerMargins();
+    return rect_.height + TwipsY(outer.top() + outer.bottom());
 }
 
 void Form::setWidth(double twips)
 {
     if (std::isfinite(twips)) {
-        const QMargins frame = frameMargins();
-        rect_.width = std::max(0.0, twips - TwipsX(frame.left() + frame.right()));
+        const QMargins outer = outerMargins();
+        rect_.width = std::max(0.0, twips - TwipsX(outer.left() + outer.right()));
         applyGeometry();
     }
 }
@@ -225,8 +241,8 @@ void Form::setWidth(double twips)
 void Form::setHeight(double twips)
 {
     if (std::isfinite(twips)) {
-        const QMargins frame = frameMargins();
-        rect_.height = std::max(0.0, twips - TwipsY(frame.top() + frame.bottom()));
+        const QMargins outer = outerMargins();
+        rect_.height = std::max(0.0, twips - TwipsY(outer.top() + outer.bottom()));
         applyGeometry();
     }
 }
@@ -242,6 +258,9 @@ void Form::Move(double left, double top)
 
 void Form::applyGeometry()
 {
+    // Maximised, the frame keeps the size the manager gave it (a new
+    // geometry would also end the maximised state); its restored geometry
+    // was settled before it was shown.
     if (kind_ == FormKind::MdiFrame && (windowState() & Qt::WindowMaximized))
         return;
     const int width = PixelsX(rect_.width);
@@ -258,7 +277,8 @@ void Form::applyGeometry()
     }
     QWidget* outer = Outer();
     if (outer != this) {
-        outer->setGeometry(QRect(position, QSize(width, height)));
+        const QMargins edge = outerMargins();
+        outer->setGeometry(QRect(position, QSize(width, height).grownBy(edge)));
     } else {
         // Never above or left of the screen's available area, so that the
         // title bar and its buttons stay within reach on a small screen.
@@ -268,7 +288,16 @@ void Form::applyGeometry()
             rect_.left = TwipsX(placed.x());
         if (placed.y() != position.y())
             rect_.top = TwipsY(placed.y());
-        move(placed);
+        if (!testAttribute(Qt::WA_Mapped))
+            assumedFrame_ = frameMargins();
+        if (testAttribute(Qt::WA_WState_Created) && !testAttribute(Qt::WA_Mapped)) {
+            // Qt knows no frame for a native window not yet on the screen and
+            // would put the client area where the frame belongs: the client
+            // area goes inside the frame the manager announced instead.
+            setGeometry(QRect(placed + QPoint(assumedFrame_->left(), assumedFrame_->top()), size()));
+        } else {
+            move(placed);
+        }
     }
     dockStatusBars();
 }
@@ -290,47 +319,73 @@ void Form::resizeEvent(QResizeEvent* event)
 
 bool Form::event(QEvent* event)
 {
+    if (event->type() == QEvent::PlatformSurface) {
+        const auto surface = static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType();
+        if (surface == QPlatformSurfaceEvent::SurfaceCreated && wantsTitleBarOnly())
+            AskForTitleBarOnly(*windowHandle());
+        // With its native window, before it is on the screen, the manager
+        // can tell the window's frame: a window centred when it was made
+        // stands where that frame puts it.
+        if (surface == QPlatformSurfaceEvent::SurfaceCreated && centredOnScreen_ && !isVisible())
+            centreOnScreen();
+        if (surface == QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed && windowHandle()) {
+            ForgetWindow(*windowHandle());
+            frameAsked_ = false;
+        }
+    }
     const bool handled = QMainWindow::event(event);
-    if (event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Resize)
+    if (event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Resize) {
         takeFrame();
-    if (event->type() == QEvent::PlatformSurface &&
-        static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
-            QPlatformSurfaceEvent::SurfaceCreated)
-        askForTitleBarOnly();
+        keepCentreInRealFrame();
+    }
     return handled;
 }
 
-// X11 window managers draw a title bar without buttons only when the Motif
-// hints carry decorations, and Qt writes decorations for a customised title
-// bar only when it has a close button. Asking the window system (not the
-// widget, whose flags stay as designed) for the close function gives a
-// title bar with no minimise or maximise button; openbox, for one, draws its
-// close button whatever a window asks.
-void Form::askForTitleBarOnly()
+// A window designed with a title bar and no buttons: the window manager is
+// asked for a title bar and border, and for no function but moving it,
+// which is what takes the close button away on most managers. Qt's own
+// hints for these flags carry no decorations, and several managers then
+// draw their whole set of buttons.
+bool Form::wantsTitleBarOnly() const
 {
-    constexpr Qt::WindowFlags buttons =
-        Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
-    QWindow* window = windowHandle();
-    if (kind_ != FormKind::TopLevel || !window)
-        return;
-    const Qt::WindowFlags flags = window->flags();
-    if ((flags & Qt::CustomizeWindowHint) && (flags & Qt::WindowTitleHint) && !(flags & buttons))
-        window->setFlags(flags | Qt::WindowCloseButtonHint);
+    constexpr Qt::WindowFlags buttons = Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                        Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+    const Qt::WindowFlags flags = windowFlags();
+    return kind_ == FormKind::TopLevel && (flags & Qt::CustomizeWindowHint) && (flags & Qt::WindowTitleHint) &&
+           !(flags & buttons);
 }
 
-// The window manager has framed the window once it reports the frame.
+// A window placed before the manager framed it reckoned with the frame the
+// manager announced, or, where it announces none, with the last one seen.
+// Should the real frame differ, the outer box grows or shrinks about its
+// centre, since every top-level window here is placed by its centre.
+void Form::keepCentreInRealFrame()
+{
+    if (kind_ == FormKind::MdiChild || !assumedFrame_ || !isVisible() || !windowHandle() ||
+        windowHandle()->frameMargins().isNull() ||
+        (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        return;
+    const QMargins real = windowHandle()->frameMargins();
+    const QMargins assumed = *assumedFrame_;
+    assumedFrame_.reset();
+    if (real == assumed)
+        return;
+    const int wider = real.left() + real.right() - assumed.left() - assumed.right();
+    const int taller = real.top() + real.bottom() - assumed.top() - assumed.bottom();
+    // Only moved: the child may have resized the main window meanwhile.
+    rect_.left -= TwipsX(wider) / 2;
+    rect_.top -= TwipsY(taller) / 2;
+    move(PixelsX(rect_.left), PixelsY(rect_.top));
+}
+
+// A window framed in its normal state tells the frame the next window will
+// most likely get, should the manager not say.
 void Form::takeFrame()
 {
-    if (kind_ == FormKind::MdiChild || !isVisible() || !windowHandle() || windowHandle()->frameMargins().isNull())
+    if (kind_ == FormKind::MdiChild || !isVisible() || !windowHandle() || windowHandle()->frameMargins().isNull() ||
+        (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         return;
-    const QMargins frame = windowHandle()->frameMargins();
-    if (kind_ == FormKind::MdiFrame) {
-        if (!lastFrameIsOwn)
-            lastFrame = frame;
-        return;
-    }
-    lastFrame = frame;
-    lastFrameIsOwn = true;
+    lastNormalFrame = windowHandle()->frameMargins();
 }
 
 void Form::closeEvent(QCloseEvent* event)

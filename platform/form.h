@@ -13,6 +13,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -31,11 +32,14 @@ public:
     const QString& Name() const { return name_; }
     FormKind Kind() const { return kind_; }
     bool OpensMaximised() const { return opensMaximised_; }
+    // A child window drawn with the raised edge of a fixed dialog.
+    bool HasDialogBorder() const { return kind_ == FormKind::MdiChild && border_ == Border::FixedDialog; }
     QString Tag;
 
     // Position and size of the window's outer box, in twips: for a
-    // top-level window the box includes the window manager's frame, for a
-    // child window it is the window itself, placed in the frame's client area.
+    // top-level window the box includes the window manager's frame (and the
+    // menu bar), for a child window its dialog border; a child window's box
+    // lies in the frame's client area.
     double Left() const { return rect_.left; }
     double Top() const { return rect_.top; }
     double Width() const;
@@ -80,12 +84,16 @@ private:
     Control* create(const ControlDef& def);
     Control* createMenu(const ControlDef& def);
     void applyGeometry();
-    // What the window manager's frame adds around the client area: this
-    // window's own once it is framed, else the frame of the program's last
-    // framed window, which the next one will most likely get too.
+    void centreOnScreen();
+    // What lies around the client area within the outer box: the window
+    // manager's frame and the menu bar, or a child window's dialog border.
+    QMargins outerMargins() const;
+    // The window manager's frame: this window's own once it is framed, else
+    // the frame the manager says it will draw.
     QMargins frameMargins() const;
-    void askForTitleBarOnly();
+    bool wantsTitleBarOnly() const;
     void takeFrame();
+    void keepCentreInRealFrame();
     void dockStatusBars();
 
     QString name_;
@@ -96,6 +104,12 @@ private:
     std::vector<Control*> controls_;  // owned by Qt through their parents
     QMap<QString, QMenu*> menus_;
     QMdiArea* mdiArea_ = nullptr;
+    bool centredOnScreen_ = false;
+    // The manager's answer before the window is shown, asked once.
+    mutable std::optional<QMargins> expectedFrame_;
+    mutable bool frameAsked_ = false;
+    // The frame the window was last placed with before it was on the screen.
+    std::optional<QMargins> assumedFrame_;
 };
 
 template <class T>

@@ -1,6 +1,8 @@
 #include "platform/forms.h"
 
+#include "platform/dialogborder.h"
 #include "platform/handler.h"
+#include "platform/windowmanager.h"
 
 #include <QApplication>
 #include <QWindow>
@@ -47,6 +49,10 @@ Form& Forms::Load(const QString& name)
     } else {
         form->setAttribute(Qt::WA_DeleteOnClose);
     }
+    // A top-level window gets its native window now, so that the window
+    // manager can tell the frame it will get before the window places itself.
+    if (form->Kind() != FormKind::MdiChild && WindowManagerTellsFrames())
+        form->winId();
     form->Form_Load();
     return *form;
 }
@@ -60,6 +66,8 @@ QMdiSubWindow* Forms::attachChild(Form& child)
     QMdiSubWindow* sub = frame_->MdiArea()->addSubWindow(&child, Qt::SubWindow | Qt::FramelessWindowHint);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setFocusProxy(&child);
+    if (child.HasDialogBorder())
+        new DialogBorder(sub);
     // Position and size were set before the sub-window existed.
     child.Move(child.Left(), child.Top());
     return sub;

@@ -11,11 +11,15 @@ MEMORIE_BUILD=${MEMORIE_BUILD:-$MEMORIE_ROOT/build}
 # real-display checks, a session bus with the accessibility bus and pyatspi
 # for the screen-reader checks, and Orca speaking Dutch through
 # speech-dispatcher's dummy voice (locales for the Dutch locale it makes).
-# The scripts pass their own extra tools to memorie_install.
+# The real-display checks run under the window managers of the school
+# desktops (LXDE, GNOME, KDE with its Breeze frames, XFCE, MATE) and read what
+# they draw from screenshots (imagemagick). The scripts pass their own extra
+# tools to memorie_install.
 MEMORIE_PACKAGES=(
   g++ cmake ninja-build qt6-base-dev libxcb1-dev libfontconfig-dev
   fonts-dejavu-core fonts-liberation2 fonts-urw-base35
-  xvfb xauth openbox x11-utils xdotool
+  xvfb xauth openbox x11-utils xdotool imagemagick
+  mutter kwin-x11 kwin-style-breeze xfwm4 marco mate-settings-daemon-common
   dbus at-spi2-core python3-pyatspi
   orca speech-dispatcher locales
 )

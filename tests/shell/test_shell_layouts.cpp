@@ -89,19 +89,26 @@ private slots:
         auto* sub = qobject_cast<QMdiSubWindow*>(form.Outer());
         QVERIFY(sub);
         QVERIFY(sub->windowFlags() & Qt::FramelessWindowHint);
+        // The client area has the design size; the 2-pixel dialog border
+        // lies around it, and the window's outer box is that much larger.
         QCOMPARE(form.size(), clientPixels);
-        QCOMPARE(sub->size(), clientPixels);
+        QCOMPARE(form.pos(), QPoint(2, 2));
+        QCOMPARE(sub->size(), clientPixels + QSize(4, 4));
+        QCOMPARE(platform::PixelsX(form.Width()), clientPixels.width() + 4);
+        QCOMPARE(platform::PixelsY(form.Height()), clientPixels.height() + 4);
         QCOMPARE(form.minimumSize(), form.maximumSize());
     }
 
     // The raised border lies on the window's outermost pixels: no strip of
-    // the content shows outside it.
+    // the content shows outside it, and it covers none of the client area.
     void dialogBorderCoversTheWindowEdge_data() { childWindowsHaveNoTitleBar_data(); }
     void dialogBorderCoversTheWindowEdge()
     {
         QFETCH(QString, window);
         Form& form = shown(window);
-        const QImage image = form.grab().toImage();
+        const QImage image = form.Outer()->grab().toImage();
+        const QImage client = form.grab().toImage();
+        QCOMPARE(image.copy(QRect(QPoint(2, 2), client.size())), client);
         const QColor dark(64, 64, 64);
         const QColor light(223, 223, 223);
         const int right = image.width() - 1;

@@ -1,10 +1,13 @@
 // The program on a real X display with a window manager: which window is
 // active after each way the focus moves (a click, the taskbar, the program's
-// own request, another program), and how often a game window deals. The
-// steps follow one child's session on one running program, so they run in
-// the order written and each starts where the one before left off.
+// own request, another program), how often a game window deals, where the
+// windows stand and what the manager draws in a game window's title bar. It
+// runs under each of the desktops' window managers (run-under-xvfb --wm).
+// The steps follow one child's session on one running program, so they run
+// in the order written and each starts where the one before left off.
 
 #include "shell_test_support.h"
+#include "title_bar.h"
 #include "x11_desktop.h"
 
 #include "game/game_variants.h"
@@ -13,8 +16,10 @@
 #include "platform/forms.h"
 #include "platform/image.h"
 #include "platform/label.h"
+#include "platform/screen.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -23,7 +28,9 @@
 #include <QTest>
 #include <QWindow>
 
+#include <cmath>
 #include <memory>
+#include <optional>
 
 using game::GameWindow;
 using platform::Form;
@@ -87,6 +94,73 @@ bool dealtAfresh(const GameWindow& window)
 // manager and Qt answer within milliseconds), so an Activate too many shows
 // up before the test looks.
 constexpr int kQuietMs = 200;
+
+// The buttons each manager draws in a game window's title bar, from the
+// right end inwards, as a child sees them. The window asks for a title bar
+// with its text only; openbox draws its buttons whatever a window asks, KWin
+// keeps minimise, xfwm4 its shade button.
+enum class Button { Close, Maximise, Minimise, Shade };
+struct ManagerDraws {
+    const char* manager;
+    QList<Button> rightButtons;
+    // Whether it minimises a window whose functions leave minimising out,
+    // when asked as a taskbar or a key would ask.
+    bool minimisesAnyway;
+};
+const ManagerDraws kTitleBars[] = {
+    {"openbox", {Button::Close, Button::Maximise, Button::Minimise}, true},
+    {"mutter", {}, false},
+    {"kwin", {Button::Minimise}, true},
+    {"xfwm4", {Button::Shade}, true},
+    {"marco", {}, true},
+};
+
+const ManagerDraws& expectedTitleBar()
+{
+    for (const ManagerDraws& entry : kTitleBars)
+        if (x11test::WindowManager() == QLatin1String(entry.manager))
+            return entry;
+    qFatal("no title bar known for the window manager %s", qPrintable(x11test::WindowManager()));
+}
+
+// The screen centre of the button the manager draws for what, if it draws one.
+std::optional<QPoint> titleBarButton(QWidget& window, Button what)
+{
+    const QList<Button>& buttons = expectedTitleBar().rightButtons;
+    const qsizetype position = buttons.indexOf(what);
+    if (position < 0)
+        return std::nullopt;
+    const x11test::TitleBar bar = x11test::ReadTitleBar(
+        x11test::Screenshot(), x11test::ClientRect(window.winId()), x11test::FrameExtents(window.winId()));
+    if (bar.rightMarks.size() != buttons.size())
+        return std::nullopt;
+    return bar.rightMarks[position].center();
+}
+
+// The window's outer box, where the manager really put it, against the
+// centring rule: (screen - outer size) / 2, within a pixel.
+QString offCentre(QWidget& window)
+{
+    const QRect outer = x11test::OuterRect(window.winId());
+    const QSize screen = window.screen()->geometry().size();
+    const double left = (screen.width() - outer.width()) / 2.0;
+    const double top = (screen.height() - outer.height()) / 2.0;
+    qInfo("%s under %s: %+.1f, %+.1f px from the rule", qPrintable(window.objectName()),
+          qPrintable(x11test::WindowManager()), outer.left() - left, outer.top() - top);
+    if (std::abs(outer.left() - left) <= 1 && std::abs(outer.top() - top) <= 1 && outer.height() > window.height())
+        return {};
+    return QStringLiteral("%1 under %2: outer box %3 x %4 at %5, %6; the rule puts it at %7, %8")
+        .arg(window.objectName(), x11test::WindowManager())
+        .arg(outer.width()).arg(outer.height()).arg(outer.left()).arg(outer.top()).arg(left).arg(top);
+}
+
+// The window lies above every other: the manager's stacking list says so,
+// or, for a manager that keeps none, the screen shows the window's pixels.
+bool onTop(QWidget& window)
+{
+    const WId top = x11test::TopmostWindow();
+    return top ? top == window.winId() : x11test::ShowsOnTop(window);
+}
 
 // Waits until the window manager and Qt agree that window is the active
 // one, then a quiet moment, and tells whether it still is.
@@ -162,7 +236,7 @@ private slots:
         QVERIFY(settleOn(*frame_));
         // The window manager maximised it: the frame fills the work area.
         QTRY_COMPARE(frame_->frameGeometry(), frame_->screen()->availableGeometry());
-        QCOMPARE(x11test::TopmostWindow(), frame_->winId());
+        QVERIFY(onTop(*frame_));
         Form& welcome = form("frmmecenaat1");
         QVERIFY(welcome.isVisible() && welcome.Outer()->isVisible());
         QVERIFY(shelltest::InsideClientArea(welcome));
@@ -188,41 +262,82 @@ private slots:
         QTRY_VERIFY(gameWindow("frmmunten"));
         GameWindow& game = *gameWindow("frmmunten");
         QVERIFY(settleOn(game));
-        QCOMPARE(x11test::TopmostWindow(), game.winId());
+        QVERIFY(onTop(game));
         QCOMPARE(forms().ActiveForm(), &game);
         QCOMPARE(activations().value(game.Name()), 1);
         QVERIFY(dealtAfresh(game));
     }
 
-    // The window manager is asked for a title bar only: the Motif hints carry
-    // decorations, and among them no minimise or maximise button.
-    void gameWindowHasNoMinimiseOrMaximiseButton()
-    {
-        constexpr quint32 kDecorationsGiven = 0x2;
-        constexpr quint32 kTitle = 0x8;
-        constexpr quint32 kMinimise = 0x20;
-        constexpr quint32 kMaximise = 0x40;
-        const QList<quint32> hints = x11test::MotifHints(gameWindow("frmmunten")->winId());
-        QVERIFY2(hints.size() >= 3, "no _MOTIF_WM_HINTS");
-        QVERIFY(hints[0] & kDecorationsGiven);
-        QVERIFY(hints[2] & kTitle);
-        QVERIFY(!(hints[2] & (kMinimise | kMaximise)));
-    }
-
-    // Centred by its outer box, title bar and border included, as the rule
-    // says: where it really stands on the screen.
-    void gameWindowStandsWhereTheCentringRulePutsIt()
+    // The first game window of the run stands where the centring rule puts
+    // it by the outer box the manager really drew: no other window's frame
+    // stood in for its own.
+    void firstGameWindowIsCentredByItsOuterBox()
     {
         GameWindow& game = *gameWindow("frmmunten");
-        const QRect outer = game.frameGeometry();
-        const QRect screen = game.screen()->geometry();
-        QVERIFY(outer.height() > game.height());
-        const QPoint rule((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2);
-        // Within a pixel: the first window framed reckons with the frame of
-        // the maximised main window, which lacks the side borders.
-        QVERIFY2((outer.topLeft() - rule).manhattanLength() <= 2,
-                 qPrintable(QStringLiteral("at %1, %2; the rule puts it at %3, %4")
-                                .arg(outer.left()).arg(outer.top()).arg(rule.x()).arg(rule.y())));
+        QTRY_VERIFY(x11test::FrameExtents(game.winId()).top() > 0);
+        const QString off = offCentre(game);
+        QVERIFY2(off.isEmpty(), qPrintable(off));
+    }
+
+    // The title bar as the manager draws it, from the screen: the buttons
+    // of the table at its right end, nothing else there. A picture of the
+    // bar goes to MEMORIE_SHOTS when that names a folder.
+    void titleBarShowsOnlyTheButtonsTheManagerKeeps()
+    {
+        GameWindow& game = *gameWindow("frmmunten");
+        QVERIFY(settleOn(game));
+        const QImage screen = x11test::Screenshot();
+        QVERIFY(!screen.isNull());
+        const QRect client = x11test::ClientRect(game.winId());
+        const QMargins frame = x11test::FrameExtents(game.winId());
+        const x11test::TitleBar bar = x11test::ReadTitleBar(screen, client, frame);
+        QVERIFY2(!bar.bar.isEmpty(), "no title bar above the window");
+        QStringList seen;
+        for (const QRect& mark : bar.rightMarks)
+            seen << QStringLiteral("%1 px wide at %2").arg(mark.width()).arg(client.right() - mark.right());
+        if (const QString folder = qEnvironmentVariable("MEMORIE_SHOTS"); !folder.isEmpty())
+            screen.copy(QRect(client.topLeft() - QPoint(frame.left(), frame.top()),
+                              QSize(client.width() + frame.left() + frame.right(), frame.top() + 1)))
+                .save(QDir(folder).filePath(QStringLiteral("titlebar-%1.png").arg(x11test::WindowManager())));
+        QVERIFY2(bar.rightMarks.size() == expectedTitleBar().rightButtons.size(),
+                 qPrintable(QStringLiteral("%1 draws %2 marks at the right end of the title bar (%3), %4 expected")
+                                .arg(x11test::WindowManager())
+                                .arg(bar.rightMarks.size())
+                                .arg(seen.join(QStringLiteral(", ")))
+                                .arg(expectedTitleBar().rightButtons.size())));
+    }
+
+    // Qt writes its own hints again whenever the window's flags are set;
+    // the title bar stays as it was.
+    void titleBarStaysWhenQtRewritesTheHints()
+    {
+        GameWindow& game = *gameWindow("frmmunten");
+        const auto marks = [&game] {
+            return x11test::ReadTitleBar(x11test::Screenshot(), x11test::ClientRect(game.winId()),
+                                         x11test::FrameExtents(game.winId()))
+                .rightMarks.size();
+        };
+        const qsizetype before = marks();
+        game.windowHandle()->setFlags(game.windowHandle()->flags());
+        QTest::qWait(kQuietMs);
+        QVERIFY(settleOn(game));
+        QCOMPARE(x11test::MotifHints(game.winId()).mid(0, 3), (QList<quint32>{0x3, 0x4, 0xa}));
+        QCOMPARE(marks(), before);
+    }
+
+    // A maximise button drawn for the fixed-size window does nothing.
+    void maximiseButtonLeavesTheWindowAsItIs()
+    {
+        GameWindow& game = *gameWindow("frmmunten");
+        const std::optional<QPoint> button = titleBarButton(game, Button::Maximise);
+        if (!button)
+            QSKIP("this window manager draws no maximise button on a game window");
+        const QRect before = x11test::OuterRect(game.winId());
+        QVERIFY(x11test::ClickAtScreen(*button));
+        QTest::qWait(kQuietMs);
+        QCOMPARE(x11test::OuterRect(game.winId()), before);
+        QVERIFY(!(game.windowState() & Qt::WindowMaximized));
+        QVERIFY(settleOn(game));
     }
 
     void goingToTheMainWindowAndBackDealsAgain_data()
@@ -302,7 +417,19 @@ private slots:
         const int before = activations().value(game.Name());
         QVERIFY(x11test::Click(control(game, "imgHidden", 0)));
         QTRY_COMPARE(game.Game().ConditionOf(0), CardCondition::Turned);
-        QVERIFY(x11test::Minimise(game.winId()));
+        // With the manager's own button where it draws one.
+        if (const std::optional<QPoint> button = titleBarButton(game, Button::Minimise)) {
+            QVERIFY(x11test::ClickAtScreen(*button));
+        } else if (!expectedTitleBar().minimisesAnyway) {
+            // The window cannot be minimised at all: nothing to undo.
+            x11test::Minimise(game.winId());
+            QTest::qWait(kQuietMs);
+            QVERIFY(x11test::IsViewable(game.winId()));
+            QVERIFY(!game.isMinimized());
+            QSKIP("this window manager does not minimise a game window: nothing for Show to restore");
+        } else {
+            QVERIFY(x11test::Minimise(game.winId()));
+        }
         QTRY_VERIFY(!x11test::IsViewable(game.winId()));
         QTRY_VERIFY(game.isMinimized());
 
@@ -310,7 +437,7 @@ private slots:
         QTRY_VERIFY(x11test::IsViewable(game.winId()));
         QVERIFY(settleOn(game));
         QVERIFY(!game.isMinimized());
-        QCOMPARE(x11test::TopmostWindow(), game.winId());
+        QVERIFY(onTop(game));
         QCOMPARE(forms().ActiveForm(), &game);
         QCOMPARE(activations().value(game.Name()), before + 1);
         QVERIFY(dealtAfresh(game));
@@ -326,7 +453,7 @@ private slots:
         QTRY_VERIFY(!forms().IsLoaded(QStringLiteral("frmmunten")));
 
         QVERIFY(settleOn(*frame_));
-        QCOMPARE(x11test::TopmostWindow(), frame_->winId());
+        QVERIFY(onTop(*frame_));
         Form& chooser = form("frmSplash");
         QCOMPARE(forms().ActiveForm(), &chooser);
         QCOMPARE(frame_->MdiArea()->activeSubWindow(), chooser.Outer());
@@ -344,12 +471,66 @@ private slots:
         GameWindow& notes = *gameWindow("frmbiljet");
 
         QVERIFY(settleOn(notes));
-        QCOMPARE(x11test::TopmostWindow(), notes.winId());
+        QVERIFY(onTop(notes));
         QCOMPARE(forms().ActiveForm(), &notes);
         QCOMPARE(activations().value(coins.Name()), coinsBefore + 1);
         QCOMPARE(activations().value(notes.Name()), notesBefore + 1);
         QVERIFY(dealtAfresh(coins));
         QVERIFY(dealtAfresh(notes));
+    }
+
+    // Every game window, the later ones and the scaled mixed window
+    // included, stands centred by its outer box.
+    void everyGameWindowIsCentredByItsOuterBox()
+    {
+        forms().Show(QStringLiteral("frmMemory"));
+        GameWindow& mixed = *gameWindow("frmMemory");
+        QVERIFY(settleOn(mixed));
+        for (const char* name : {"frmmunten", "frmbiljet", "frmMemory"}) {
+            GameWindow& game = *gameWindow(name);
+            const QString off = offCentre(game);
+            QVERIFY2(off.isEmpty(), qPrintable(off));
+        }
+    }
+
+    // Closing through the manager's own close button, where it draws one,
+    // discards the game: the window is gone, the next Show deals afresh.
+    void managersCloseButtonDiscardsTheGame()
+    {
+        GameWindow& game = *gameWindow("frmMemory");
+        const std::optional<QPoint> button = titleBarButton(game, Button::Close);
+        if (!button)
+            QSKIP("this window manager draws no close button on a game window");
+        QVERIFY(x11test::ClickAtScreen(*button));
+        QTRY_VERIFY(!forms().IsLoaded(QStringLiteral("frmMemory")));
+        // The manager gives the focus to the next window first, as it would
+        // before a child's next click.
+        QTRY_VERIFY(QApplication::activeWindow());
+        QTest::qWait(kQuietMs);
+        const int before = activations().value(QStringLiteral("frmMemory"));
+        // What the chooser's "alles" does; the other game windows cover it.
+        forms().Show(QStringLiteral("frmMemory"));
+        QTRY_VERIFY(gameWindow("frmMemory"));
+        GameWindow& again = *gameWindow("frmMemory");
+        QVERIFY(settleOn(again));
+        QCOMPARE(activations().value(again.Name()), before + 1);
+        QVERIFY(dealtAfresh(again));
+        const QString off = offCentre(again);
+        QVERIFY2(off.isEmpty(), qPrintable(off));
+    }
+
+    // Restored from maximised, the main window's outer box (frame, menu
+    // bar and the client area of its design size) stands in the middle.
+    void restoredMainWindowIsCentred()
+    {
+        frame_->showNormal();
+        QTRY_VERIFY(!(frame_->windowState() & Qt::WindowMaximized));
+        QTRY_COMPARE(x11test::ClientRect(frame_->winId()).width(), platform::PixelsX(9930));
+        QTRY_VERIFY(x11test::FrameExtents(frame_->winId()).top() > 0);
+        QTest::qWait(kQuietMs);
+        QCOMPARE(frame_->MdiArea()->size(), QSize(platform::PixelsX(9930), platform::PixelsY(6825)));
+        const QString off = offCentre(*frame_);
+        QVERIFY2(off.isEmpty(), qPrintable(off));
     }
 
 private:

@@ -2,12 +2,13 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QtGlobal>
 
 namespace x11test {
 namespace {
 
 // Runs an X tool to its end; false when it fails or hangs.
-bool run(const QString& program, const QStringList& arguments, QString* output = nullptr)
+bool run(const QString& program, const QStringList& arguments, QByteArray* output)
 {
     QProcess process;
     process.start(program, arguments);
@@ -15,8 +16,33 @@ bool run(const QString& program, const QStringList& arguments, QString* output =
         process.exitCode() != 0)
         return false;
     if (output)
-        *output = QString::fromLocal8Bit(process.readAllStandardOutput());
+        *output = process.readAllStandardOutput();
     return true;
+}
+
+bool run(const QString& program, const QStringList& arguments, QString* output = nullptr)
+{
+    QByteArray bytes;
+    if (!run(program, arguments, &bytes))
+        return false;
+    if (output)
+        *output = QString::fromLocal8Bit(bytes);
+    return true;
+}
+
+// The numbers of a property of a window (xprop), in the order listed.
+QList<int> numbers(WId window, const char* property)
+{
+    QString text;
+    run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), QString::fromLatin1(property)},
+        &text);
+    QList<int> values;
+    const qsizetype equals = text.indexOf(QLatin1Char('='));
+    if (equals < 0)
+        return values;
+    for (const QString& field : text.mid(equals + 1).split(QLatin1Char(',')))
+        values.append(field.trimmed().toInt());
+    return values;
 }
 
 // The window ids of a root-window property, in the order listed.
@@ -33,6 +59,52 @@ QList<WId> rootWindows(const char* property)
 }
 
 }  // namespace
+
+QString WindowManager() { return qEnvironmentVariable("MEMORIE_WM", QStringLiteral("openbox")); }
+
+QRect ClientRect(WId window)
+{
+    QString text;
+    if (!run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)}, &text))
+        return {};
+    const auto field = [&text](const char* name) {
+        const QRegularExpression line(QStringLiteral("%1:\\s*(-?\\d+)").arg(QString::fromLatin1(name)));
+        return line.match(text).captured(1).toInt();
+    };
+    return QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"));
+}
+
+QMargins FrameExtents(WId window)
+{
+    // left, right, top, bottom
+    const QList<int> frame = numbers(window, "_NET_FRAME_EXTENTS");
+    return frame.size() == 4 ? QMargins(frame[0], frame[2], frame[1], frame[3]) : QMargins();
+}
+
+QRect OuterRect(WId window) { return ClientRect(window).marginsAdded(FrameExtents(window)); }
+
+QImage Screenshot()
+{
+    QByteArray png;
+    if (!run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")},
+             &png))
+        return {};
+    return QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
+}
+
+bool ShowsOnTop(QWidget& window)
+{
+    const QImage own = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage screen = Screenshot().copy(ClientRect(window.winId()));
+    if (own.size() != screen.size() || own.isNull())
+        return false;
+    qsizetype same = 0;
+    for (int y = 0; y < own.height(); y += 3)
+        for (int x = 0; x < own.width(); x += 3)
+            same += own.pixel(x, y) == screen.pixel(x, y);
+    const qsizetype looked = qsizetype((own.height() + 2) / 3) * ((own.width() + 2) / 3);
+    return same * 100 >= looked * 95;
+}
 
 bool ClickAtScreen(QPoint global)
 {

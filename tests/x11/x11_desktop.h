@@ -4,7 +4,10 @@
 // manager's own records on the root window (xprop) tell which window it
 // made active and which lies on top.
 
+#include <QImage>
+#include <QMargins>
 #include <QPoint>
+#include <QRect>
 #include <QWidget>
 
 namespace x11test {
@@ -23,6 +26,22 @@ bool ActivateFromTaskbar(QWidget& window);
 // windows it manages; 0 when it reports none.
 WId ActiveWindow();
 WId TopmostWindow();
+
+// The window manager running the test display (run-under-xvfb names it).
+QString WindowManager();
+
+// Where the X server has the window's client area, on the root window.
+QRect ClientRect(WId window);
+// The frame the window manager says it drew around the window
+// (_NET_FRAME_EXTENTS), and the outer box it makes with the client area.
+QMargins FrameExtents(WId window);
+QRect OuterRect(WId window);
+
+// The whole screen as the X server shows it (ImageMagick's import).
+QImage Screenshot();
+// Whether the window's client area lies on top: the screen shows there
+// what the window paints. For managers that keep no stacking list.
+bool ShowsOnTop(QWidget& window);
 
 // The window's _MOTIF_WM_HINTS (flags, functions, decorations, ...); empty
 // when it has none.
