@@ -82,9 +82,11 @@ void writeBytes(const QString& path, const QByteArray& bytes)
         throw std::runtime_error(("cannot write " + path).toStdString());
 }
 
-void writeImage(const QString& path, const QImage& image, const char* format)
+// quality 100 stores a PNG without compression.
+void writeImage(const QString& path, const QImage& image, const char* format, int quality = -1)
 {
     QImageWriter writer(path, format);
+    writer.setQuality(quality);
     if (!writer.write(image))
         throw std::runtime_error(("cannot write " + path + ": " + writer.errorString()).toStdString());
 }
@@ -106,6 +108,12 @@ void writePicture(const QDir& folder, const QString& name, const Density& densit
         // variants stay PNG: uncompressed they would add megabytes to the
         // program for the few screens that read them.
         writeImage(file + ".ppm", image, "ppm");
+    } else if (density.scale == 1 && image.width() * image.height() <= 128 * 128) {
+        // Transparent, so PNG; a small one stored without compression for
+        // the same reason, as Qt reads it in about half the time. A large one
+        // would add hundreds of kilobytes to the program, and to its memory
+        // at start-up where it lies next to a picture read then.
+        writeImage(file + ".png", image, "png", 100);
     } else {
         writeImage(file + ".png", image, "png");
     }
