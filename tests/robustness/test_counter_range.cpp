@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QTest>
 
-using namespace robustness;
+using namespace testsupport;
 
 class CounterRangeTest : public ProgramFixture {
     Q_OBJECT
@@ -26,7 +26,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(bool, playToTheEnd);
-        StartProgram();
+        StartProgramAndSettle();
         GoToChooser();
         forms().Show(name);
         Settle();

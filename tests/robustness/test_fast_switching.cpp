@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <QTest>
 
-using namespace robustness;
+using namespace testsupport;
 
 class FastSwitchingTest : public ProgramFixture {
     Q_OBJECT
@@ -17,7 +17,7 @@ private slots:
     void fastSwitching()
     {
         Monkey random(7);
-        StartProgram();
+        StartProgramAndSettle();
         GoToChooser();
         const QStringList targets = kGameNames + QStringList{kFrame};
         QString lastShown;

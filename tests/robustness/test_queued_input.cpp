@@ -11,7 +11,7 @@
 #include <QPointer>
 #include <QTest>
 
-using namespace robustness;
+using namespace testsupport;
 
 class QueuedInputTest : public ProgramFixture {
     Q_OBJECT
@@ -32,7 +32,7 @@ private slots:
     void unloadWithClicksQueued()
     {
         QFETCH(QString, name);
-        StartProgram();
+        StartProgramAndSettle();
         GoToChooser();
         forms().Show(name);
         Settle();
@@ -69,7 +69,7 @@ private slots:
     // its children still on their way: they reach windows that are gone.
     void frameClosedWithInputQueued()
     {
-        StartProgram();
+        StartProgramAndSettle();
         GoToChooser();
         Form& chooser = *forms().Find(QStringLiteral("frmSplash"));
         PostClick(&ButtonOf(chooser, "Command1"));  // the info screen, with its clock

@@ -1,7 +1,7 @@
 // How the shell windows come out on screen: what lies on top of what, what
 // is clipped, the chooser's row of buttons and the frame's menu.
 
-#include "shell_test_support.h"
+#include "program.h"
 
 #include "platform/button.h"
 #include "platform/forms.h"
@@ -47,10 +47,10 @@ class ShellLayoutsTest : public QObject {
 private slots:
     void initTestCase()
     {
-        shelltest::RegisterWindows();
-        shelltest::StartProgram();
+        testsupport::RegisterWindows();
+        testsupport::StartProgram();
     }
-    void cleanupTestCase() { shelltest::ResetProgram(); }
+    void cleanupTestCase() { testsupport::ResetProgram(); }
 
     void frameHasCaptionAndMenu()
     {
