@@ -8,7 +8,7 @@
 
 using namespace testsupport;
 
-class CounterRangeTest : public ProgramFixture {
+class TestCounterRange : public ProgramFixture {
     Q_OBJECT
 
 private slots:
@@ -75,5 +75,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CounterRangeTest)
+QTEST_MAIN(TestCounterRange)
 #include "test_counter_range.moc"

@@ -10,7 +10,7 @@
 
 using namespace testsupport;
 
-class FastSwitchingTest : public ProgramFixture {
+class TestFastSwitching : public ProgramFixture {
     Q_OBJECT
 
 private slots:
@@ -53,5 +53,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FastSwitchingTest)
+QTEST_MAIN(TestFastSwitching)
 #include "test_fast_switching.moc"

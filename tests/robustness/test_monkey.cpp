@@ -29,7 +29,7 @@ int ActionCount()
 
 }  // namespace
 
-class MonkeyTest : public ProgramFixture {
+class TestMonkey : public ProgramFixture {
     Q_OBJECT
 
 private slots:
@@ -119,5 +119,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MonkeyTest)
+QTEST_MAIN(TestMonkey)
 #include "test_monkey.moc"

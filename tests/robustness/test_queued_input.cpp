@@ -13,7 +13,7 @@
 
 using namespace testsupport;
 
-class QueuedInputTest : public ProgramFixture {
+class TestQueuedInput : public ProgramFixture {
     Q_OBJECT
 
 private:
@@ -102,5 +102,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(QueuedInputTest)
+QTEST_MAIN(TestQueuedInput)
 #include "test_queued_input.moc"

@@ -51,7 +51,7 @@ ProgressBar& progressBar(frminfo& info) { return info.Get<ProgressBar>(QStringLi
 
 }  // namespace
 
-class InfoScreenTest : public QObject {
+class TestInfoScreen : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { testsupport::RegisterWindows(); }
@@ -239,5 +239,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(InfoScreenTest)
+QTEST_MAIN(TestInfoScreen)
 #include "test_info_screen.moc"

@@ -63,7 +63,7 @@ bool placedByTheScreen(Form& child)
 
 }  // namespace
 
-class ShellFlowTest : public QObject {
+class TestShellFlow : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { testsupport::RegisterWindows(); }
@@ -292,5 +292,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ShellFlowTest)
+QTEST_MAIN(TestShellFlow)
 #include "test_shell_flow.moc"

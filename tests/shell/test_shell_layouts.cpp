@@ -42,7 +42,7 @@ qsizetype stackPosition(QWidget* widget)
 
 }  // namespace
 
-class ShellLayoutsTest : public QObject {
+class TestShellLayouts : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase()
@@ -210,5 +210,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ShellLayoutsTest)
+QTEST_MAIN(TestShellLayouts)
 #include "test_shell_layouts.moc"

@@ -236,7 +236,7 @@ bool activate(QWidget& window, Way way, Form* frame = nullptr)
 
 Q_DECLARE_METATYPE(Way)
 
-class X11ActivationTest : public QObject {
+class TestX11Activation : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase()
@@ -547,5 +547,5 @@ private:
     QPointer<Form> frame_;
 };
 
-QTEST_MAIN(X11ActivationTest)
+QTEST_MAIN(TestX11Activation)
 #include "test_x11_activation.moc"
