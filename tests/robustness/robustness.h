@@ -35,8 +35,6 @@ extern const QStringList kAllNames;
 // reach.
 constexpr int kNeverMs = std::numeric_limits<int>::max();
 
-inline platform::Forms& forms() { return platform::Forms::Instance(); }
-
 // How often the program has ended since the test began.
 int Ends();
 

@@ -2,6 +2,7 @@
 // the status bar, and the end of the program on tick 151.
 
 #include "program.h"
+#include "windows.h"
 
 #include "platform/button.h"
 #include "platform/forms.h"
@@ -17,17 +18,15 @@
 #include <QElapsedTimer>
 #include <QTest>
 
-using platform::Forms;
 using platform::ProgressBar;
 using platform::StatusBar;
 using platform::Timer;
 using shell::frminfo;
+using testsupport::forms;
 
 namespace {
 
 const QString slogan = QStringLiteral("Lindeboom,educatieve software voor de basisschool");
-
-Forms& forms() { return Forms::Instance(); }
 
 platform::Form& chooser() { return *forms().Find(QStringLiteral("frmSplash")); }
 

@@ -2,6 +2,7 @@
 // game windows, and what closing the main window leaves behind.
 
 #include "program.h"
+#include "windows.h"
 
 #include "platform/button.h"
 #include "platform/forms.h"
@@ -21,11 +22,10 @@
 #include <cmath>
 
 using platform::Form;
-using platform::Forms;
+
+using testsupport::forms;
 
 namespace {
-
-Forms& forms() { return Forms::Instance(); }
 
 int subWindowsShowing(Form& frame, const QString& name)
 {

@@ -6,7 +6,9 @@
 // The steps follow one child's session on one running program, so they run
 // in the order written and each starts where the one before left off.
 
+#include "game_window_driver.h"
 #include "program.h"
+#include "windows.h"
 #include "title_bar.h"
 #include "x11_desktop.h"
 
@@ -15,7 +17,6 @@
 #include "platform/button.h"
 #include "platform/forms.h"
 #include "platform/image.h"
-#include "platform/label.h"
 #include "platform/screen.h"
 
 #include <QApplication>
@@ -34,12 +35,11 @@
 
 using game::GameWindow;
 using platform::Form;
-using platform::Forms;
 using CardCondition = game::MemoryGame::CardCondition;
 
-namespace {
+using testsupport::forms;
 
-Forms& forms() { return Forms::Instance(); }
+namespace {
 
 QMap<QString, int>& activations()
 {
@@ -73,8 +73,6 @@ QWidget& control(const Form& window, const char* name, int index = -1)
     return *window.FindControl(QString::fromLatin1(name), index)->Widget();
 }
 
-QString counter(const GameWindow& window) { return window.Get<platform::Label>("lblGuesses").Caption(); }
-
 QString exitCaption(const GameWindow& window) { return window.Get<platform::Button>("cmdExit").Caption(); }
 
 // A fresh deal as the child sees it: counter 0, every card down, a game on.
@@ -83,10 +81,9 @@ bool dealtAfresh(const GameWindow& window)
     const game::MemoryGame& game = window.Game();
     for (int slot = 0; slot < game.SlotCount(); ++slot)
         if (game.ConditionOf(slot) != CardCondition::Down ||
-            window.Get<platform::Image>("imgHidden", slot).GetPicture() !=
-                window.Get<platform::Image>("imgBack").GetPicture())
+            testsupport::Slot(window, slot).GetPicture() != testsupport::BackPicture(window))
             return false;
-    return counter(window) == QLatin1String("0") && game.InProgress() &&
+    return testsupport::Counter(window) == QLatin1String("0") && game.InProgress() &&
            !window.Get<platform::Button>("cmdNew").isEnabled() && exitCaption(window) == QLatin1String("&Stop");
 }
 
@@ -397,7 +394,7 @@ private slots:
         GameWindow& game = *gameWindow("frmmunten");
         const int before = activations().value(game.Name());
         QVERIFY(turnFirstCard(game));
-        const QString guesses = counter(game);
+        const QString guesses = testsupport::Counter(game);
 
         // Another program's window: no window of ours, and it shows up
         // without taking the focus, so the way under test takes it.
@@ -416,7 +413,7 @@ private slots:
         QCOMPARE(forms().ActiveForm(), &game);
         QCOMPARE(activations().value(game.Name()), before);
         QCOMPARE(game.Game().ConditionOf(0), CardCondition::Turned);
-        QCOMPARE(counter(game), guesses);
+        QCOMPARE(testsupport::Counter(game), guesses);
         QVERIFY(game.Game().InProgress());
     }
 
