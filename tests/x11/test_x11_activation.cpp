@@ -204,11 +204,12 @@ void addTripsAwayAndBack(const char* clickAway)
 }
 
 // Turns the game's first card with a real click, as a child leaves a game
-// half played, and waits until the game has it turned.
-bool turnFirstCard(GameWindow& game)
+// half played; a failed check here fails the calling test (it looks with
+// QTest::currentTestFailed).
+void turnFirstCard(GameWindow& game)
 {
-    return testsupport::Click(control(game, "imgHidden", 0)) &&
-           QTest::qWaitFor([&game] { return game.Game().ConditionOf(0) == CardCondition::Turned; });
+    QVERIFY(testsupport::Click(control(game, "imgHidden", 0)));
+    QTRY_COMPARE(game.Game().ConditionOf(0), CardCondition::Turned);
 }
 
 bool activate(QWidget& window, Way way, Form* frame = nullptr)
@@ -367,7 +368,9 @@ private slots:
         QFETCH(Way, back);
         GameWindow& game = *gameWindow("frmmunten");
         const int before = activations().value(game.Name());
-        QVERIFY(turnFirstCard(game));
+        turnFirstCard(game);
+        if (QTest::currentTestFailed())
+            return;
 
         QVERIFY(activate(*frame_, away, frame_));
         QVERIFY(settleOn(*frame_));
@@ -393,7 +396,9 @@ private slots:
         QFETCH(Way, back);
         GameWindow& game = *gameWindow("frmmunten");
         const int before = activations().value(game.Name());
-        QVERIFY(turnFirstCard(game));
+        turnFirstCard(game);
+        if (QTest::currentTestFailed())
+            return;
         const QString guesses = testsupport::Counter(game);
 
         // Another program's window: no window of ours, and it shows up
@@ -423,7 +428,9 @@ private slots:
     {
         GameWindow& game = *gameWindow("frmmunten");
         const int before = activations().value(game.Name());
-        QVERIFY(turnFirstCard(game));
+        turnFirstCard(game);
+        if (QTest::currentTestFailed())
+            return;
         // With the manager's own button where it draws one.
         if (const std::optional<QPoint> button = titleBarButton(game, Button::Minimise)) {
             QVERIFY(testsupport::ClickAtScreen(*button));
