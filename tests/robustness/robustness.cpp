@@ -3,7 +3,6 @@
 #include "deal.h"
 #include "windows.h"
 #include "game/game_windows_registry.h"
-#include "platform/label.h"
 #include "platform/menu.h"
 #include "platform/progressbar.h"
 #include "platform/timer.h"
