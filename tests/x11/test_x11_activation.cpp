@@ -204,12 +204,12 @@ void addTripsAwayAndBack(const char* clickAway)
 }
 
 // Turns the game's first card with a real click, as a child leaves a game
-// half played; a failed check here fails the calling test (it looks with
-// QTest::currentTestFailed).
-void turnFirstCard(GameWindow& game)
+// half played: whether the click went through and the game has the card
+// turned within QTRY's five seconds.
+bool turnFirstCard(GameWindow& game)
 {
-    QVERIFY(testsupport::Click(control(game, "imgHidden", 0)));
-    QTRY_COMPARE(game.Game().ConditionOf(0), CardCondition::Turned);
+    return testsupport::Click(control(game, "imgHidden", 0)) &&
+           QTest::qWaitFor([&game] { return game.Game().ConditionOf(0) == CardCondition::Turned; }, 5000);
 }
 
 bool activate(QWidget& window, Way way, Form* frame = nullptr)
@@ -368,9 +368,7 @@ private slots:
         QFETCH(Way, back);
         GameWindow& game = *gameWindow("frmmunten");
         const int before = activations().value(game.Name());
-        turnFirstCard(game);
-        if (QTest::currentTestFailed())
-            return;
+        QVERIFY2(turnFirstCard(game), "the first card did not turn");
 
         QVERIFY(activate(*frame_, away, frame_));
         QVERIFY(settleOn(*frame_));
@@ -396,9 +394,7 @@ private slots:
         QFETCH(Way, back);
         GameWindow& game = *gameWindow("frmmunten");
         const int before = activations().value(game.Name());
-        turnFirstCard(game);
-        if (QTest::currentTestFailed())
-            return;
+        QVERIFY2(turnFirstCard(game), "the first card did not turn");
         const QString guesses = testsupport::Counter(game);
 
         // Another program's window: no window of ours, and it shows up
@@ -428,9 +424,7 @@ private slots:
     {
         GameWindow& game = *gameWindow("frmmunten");
         const int before = activations().value(game.Name());
-        turnFirstCard(game);
-        if (QTest::currentTestFailed())
-            return;
+        QVERIFY2(turnFirstCard(game), "the first card did not turn");
         // With the manager's own button where it draws one.
         if (const std::optional<QPoint> button = titleBarButton(game, Button::Minimise)) {
             QVERIFY(testsupport::ClickAtScreen(*button));
