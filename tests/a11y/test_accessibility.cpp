@@ -15,7 +15,7 @@
 #include "shell/frminfo.h"
 #include "platform/progressbar.h"
 #include "platform/statusbar.h"
-#include "shell_test_support.h"
+#include "program.h"
 
 #include <QAccessible>
 #include <QMdiSubWindow>
@@ -26,7 +26,7 @@
 #include <functional>
 #include <set>
 
-using namespace gamewin_test;
+using namespace testsupport;
 using Condition = game::MemoryGame::CardCondition;
 
 namespace {
@@ -167,11 +167,11 @@ private slots:
     void initTestCase()
     {
         platform::EnableAccessibility();
-        shelltest::RegisterWindows();
+        testsupport::RegisterWindows();
     }
     void cleanup()
     {
-        UnloadAll();
+        UnloadEveryWindow();
     }
 
     void dutchIsTheLanguage() { QCOMPARE(QLocale().language(), QLocale::Dutch); }
@@ -562,7 +562,7 @@ private slots:
     // while it scrolls, and the progress bar on it by its name.
     void infoStatusLine()
     {
-        shelltest::StartProgram();
+        testsupport::StartProgram();
         platform::Forms::Instance().Show("frminfo");
         auto* info = platform::Forms::Instance().Find("frminfo");
         QCOMPARE(Name(info->Outer()), QString("Info"));
@@ -582,21 +582,21 @@ private slots:
                  int(info->Get<platform::ProgressBar>("ProgressBar1").Value()));
         const auto tree = Tree(info->Outer());
         QVERIFY(std::find(tree.begin(), tree.end(), line) != tree.end());
-        shelltest::ResetProgram();
+        testsupport::ResetProgram();
     }
 
     // The info screen tells a listener on opening that the program will
     // close, and says goodbye while there is still time to read it.
     void infoScreenSays()
     {
-        shelltest::StartProgram();
+        testsupport::StartProgram();
         platform::Forms::Instance().Show("frminfo");
         auto& info = dynamic_cast<shell::frminfo&>(*platform::Forms::Instance().Find("frminfo"));
         auto* news = info.findChild<platform::Announcer*>(QString(), Qt::FindDirectChildrenOnly);
         QVERIFY(news);
         QCOMPARE(news->Text(), QString("Het programma stopt over 11 seconden."));
         QSignalSpy said(news, &platform::Announcer::announced);
-        const int ends = shelltest::EndCount();
+        const int ends = testsupport::EndCount();
         while (info.TickCount() < shell::frminfo::kGoodbyeTick - 1)
             info.Timer1_Timer();
         QCOMPARE(said.count(), 0);
@@ -605,8 +605,8 @@ private slots:
         QCOMPARE(news->Text(), QString("Tot ziens! Het programma stopt nu."));
         // A second and more before the end.
         QVERIFY((shell::frminfo::kTicks + 1 - info.TickCount()) * 75 >= 1000);
-        QCOMPARE(shelltest::EndCount(), ends);
-        shelltest::ResetProgram();
+        QCOMPARE(testsupport::EndCount(), ends);
+        testsupport::ResetProgram();
     }
 };
 

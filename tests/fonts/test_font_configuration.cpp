@@ -10,7 +10,7 @@
 
 #include <fontconfig/fontconfig.h>
 
-class FontConfigurationTest : public QObject {
+class TestFontConfiguration : public QObject {
     Q_OBJECT
 
 private slots:
@@ -85,6 +85,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(FontConfigurationTest)
+QTEST_MAIN(TestFontConfiguration)
 
 #include "test_font_configuration.moc"

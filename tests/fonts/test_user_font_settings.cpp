@@ -117,7 +117,7 @@ Ink InkOf(const QImage& image)
 
 }  // namespace
 
-class UserFontSettingsTest : public QObject {
+class TestUserFontSettings : public QObject {
     Q_OBJECT
 
 private slots:
@@ -188,7 +188,7 @@ int main(int argc, char* argv[])
     if (argc == 3 && qstrcmp(argv[1], "draw-welcome") == 0)
         return DrawWelcome(argc, argv);
     QCoreApplication app(argc, argv);
-    UserFontSettingsTest test;
+    TestUserFontSettings test;
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -8,6 +8,8 @@
 #include "game/card_list.h"
 #include "game/random_source.h"
 
+namespace testsupport {
+
 // A random source that hands out a fixed list of draws and counts them.
 // Running past the list is a test fault, so it throws.
 class ScriptedRandom {
@@ -49,3 +51,5 @@ inline std::vector<double> DrawsProducing(const std::vector<int>& target)
     }
     return draws;
 }
+
+}  // namespace testsupport

@@ -13,6 +13,8 @@
 #include "scripted_random.h"
 
 using game::CardList;
+using testsupport::DrawsProducing;
+using testsupport::ScriptedRandom;
 
 Q_DECLARE_METATYPE(std::vector<double>)
 Q_DECLARE_METATYPE(std::vector<int>)

@@ -9,7 +9,9 @@
 #include "scripted_random.h"
 #include "deal.h"
 
+using testsupport::DrawsProducing;
 using testsupport::PartnerOf;
+using testsupport::ScriptedRandom;
 
 using game::MemoryGame;
 using game::TurnOutcome;

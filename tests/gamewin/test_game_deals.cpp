@@ -11,7 +11,7 @@
 
 #include <set>
 
-using namespace gamewin_test;
+using namespace testsupport;
 using Condition = game::MemoryGame::CardCondition;
 
 namespace {
@@ -34,7 +34,7 @@ private slots:
         game::RegisterGameWindows();
         platform::Forms::Instance().Register("frmOther", [] { return new platform::Form(OtherWindowDefinition()); });
     }
-    void cleanup() { UnloadAll(); }
+    void cleanup() { UnloadEveryWindow(); }
 
     void reactivationDealsAnew_data() { AddVariantColumn(); }
     void reactivationDealsAnew()

@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QtTest>
 
-using namespace gamewin_test;
+using namespace testsupport;
 using Condition = game::MemoryGame::CardCondition;
 
 namespace {
@@ -55,7 +55,7 @@ class TestGamePlay : public QObject {
 
 private slots:
     void initTestCase() { game::RegisterGameWindows(); }
-    void cleanup() { UnloadAll(); }
+    void cleanup() { UnloadEveryWindow(); }
 
     void firstDealOnOpening_data() { AddVariantColumn(); }
     void firstDealOnOpening()

@@ -10,7 +10,7 @@
 
 #include <QtTest>
 
-using namespace gamewin_test;
+using namespace testsupport;
 using Condition = game::MemoryGame::CardCondition;
 
 class TestGameWindowBuild : public QObject {
@@ -27,7 +27,7 @@ private slots:
         first.show();
         QVERIFY(QTest::qWaitForWindowExposed(&first));
     }
-    void cleanup() { UnloadAll(); }
+    void cleanup() { UnloadEveryWindow(); }
 
     void centredOnLoad_data()
     {

@@ -17,6 +17,8 @@
 #include <cmath>
 #include <stdexcept>
 
+using testsupport::MeanDifference;
+
 namespace {
 
 bool hasTransparentCorners(const QImage& image)

@@ -24,7 +24,7 @@
 
 using namespace platform;
 
-namespace controltest {
+namespace testsupport {
 
 inline ControlDef control(ControlType type, const char* name, TwipsRect rect, int index = -1)
 {
@@ -139,4 +139,4 @@ inline void doubleClick(QWidget* widget)
     QTest::mouseRelease(widget, Qt::LeftButton, {}, at.toPoint());
 }
 
-}  // namespace controltest
+}  // namespace testsupport

@@ -10,7 +10,7 @@
 #include <QEvent>
 #include <QStringList>
 
-namespace platformtest {
+namespace testsupport {
 
 inline QStringList& EventLog()
 {
@@ -40,4 +40,4 @@ inline void UnloadEverything()
     EventLog().clear();
 }
 
-}  // namespace platformtest
+}  // namespace testsupport

@@ -3,7 +3,7 @@
 
 #include "control_window.h"
 
-using namespace controltest;
+using namespace testsupport;
 
 class TestControls : public QObject {
     Q_OBJECT

@@ -15,7 +15,7 @@
 #include <QtTest>
 
 using namespace platform;
-using platformtest::EventLog;
+using testsupport::EventLog;
 
 namespace {
 
@@ -101,12 +101,12 @@ private slots:
     void initTestCase()
     {
         for (const FormDef* def : {&defA(), &defB(), &defFrame(), &defChild1(), &defChild2()})
-            platformtest::RegisterLogged(*def);
+            testsupport::RegisterLogged(*def);
         Forms::Instance().setEndHandler([] {});
     }
     void cleanup()
     {
-        platformtest::UnloadEverything();
+        testsupport::UnloadEverything();
         Screen::Override(std::nullopt);
     }
 

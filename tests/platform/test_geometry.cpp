@@ -67,8 +67,8 @@ class TestGeometry : public QObject {
 private slots:
     void initTestCase()
     {
-        platformtest::RegisterLogged(frameDef());
-        platformtest::RegisterLogged(childDef());
+        testsupport::RegisterLogged(frameDef());
+        testsupport::RegisterLogged(childDef());
         // A window not yet framed reckons with the frame the last one got:
         // one framed window first, so every window here knows its frame.
         Form framed(windowWithTwoLabels());
@@ -77,7 +77,7 @@ private slots:
     }
     void cleanup()
     {
-        platformtest::UnloadEverything();
+        testsupport::UnloadEverything();
         Screen::Override(std::nullopt);
     }
 

@@ -2,7 +2,7 @@
 
 #include "control_window.h"
 
-using namespace controltest;
+using namespace testsupport;
 
 class TestTimersAndBars : public QObject {
     Q_OBJECT

@@ -12,7 +12,7 @@
 
 #include <random>
 
-namespace robustness {
+namespace testsupport {
 
 // The random child: every action one thing a child (or the window system)
 // can do to the program.
@@ -173,4 +173,4 @@ private:
     QPointer<GameWindow> favourite_;
 };
 
-}  // namespace robustness
+}  // namespace testsupport

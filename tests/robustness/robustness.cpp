@@ -3,7 +3,6 @@
 #include "deal.h"
 #include "windows.h"
 #include "game/game_windows_registry.h"
-#include "platform/label.h"
 #include "platform/menu.h"
 #include "platform/progressbar.h"
 #include "platform/timer.h"
@@ -18,7 +17,7 @@
 
 #include <set>
 
-namespace robustness {
+namespace testsupport {
 
 const QStringList kGameNames{QStringLiteral("frmMemory"), QStringLiteral("frmmunten"),
                              QStringLiteral("frmbiljet")};
@@ -67,25 +66,15 @@ void ProgramFixture::init()
 
 void ProgramFixture::cleanup()
 {
-    ResetProgram();
+    UnloadEveryWindow();
     QVERIFY2(unexpectedMessages.isEmpty(), qPrintable(unexpectedMessages.join(QLatin1Char('\n'))));
 }
 
 GameWindow* FindGame(const QString& name) { return dynamic_cast<GameWindow*>(forms().Find(name)); }
 
-platform::Image& Slot(const GameWindow& window, int slot)
-{
-    return window.Get<platform::Image>(QStringLiteral("imgHidden"), slot);
-}
-
 platform::Button& ButtonOf(const Form& window, const char* name)
 {
     return window.Get<platform::Button>(QString::fromLatin1(name));
-}
-
-QString Counter(const GameWindow& window)
-{
-    return window.Get<platform::Label>(QStringLiteral("lblGuesses")).Caption();
 }
 
 void Settle()
@@ -100,9 +89,7 @@ void Settle()
     }
 }
 
-void ResetProgram() { testsupport::UnloadEveryWindow(); }
-
-void StartProgram()
+void StartProgramAndSettle()
 {
     forms().Start(kFrame);
     Settle();
@@ -114,9 +101,7 @@ void GoToChooser()
     Settle();
 }
 
-int MismatchOf(const GameWindow& window, int slot) { return testsupport::OtherFaceOf(window.Game(), slot); }
-
-int PartnerOf(const GameWindow& window, int slot) { return testsupport::PartnerOf(window.Game(), slot); }
+int MismatchOf(const GameWindow& window, int slot) { return OtherFaceOf(window.Game(), slot); }
 
 bool FreshlyDealt(const GameWindow& window)
 {
@@ -279,4 +264,4 @@ void PostClick(QWidget* widget)
                                     Qt::NoModifier));
 }
 
-}  // namespace robustness
+}  // namespace testsupport

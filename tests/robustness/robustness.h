@@ -1,7 +1,10 @@
 #pragma once
-// What the robustness tests share: the program's window names, starting and
-// resetting it, the checks that every window still shows what its game
-// holds, and clicks queued behind the events already waiting.
+// What the robustness tests share: the program's window names, starting it,
+// the checks that every window still shows what its game holds, and clicks
+// queued behind the events already waiting. A game window's slots, counter
+// and pairs are read as the game window tests read them.
+
+#include "game_window_driver.h"
 
 #include "game/game_window.h"
 #include "platform/button.h"
@@ -16,7 +19,7 @@
 #include <limits>
 #include <vector>
 
-namespace robustness {
+namespace testsupport {
 
 using game::GameWindow;
 using platform::Form;
@@ -31,8 +34,6 @@ extern const QStringList kAllNames;
 // choosing; the tests tick it themselves, so its interval is pushed out of
 // reach.
 constexpr int kNeverMs = std::numeric_limits<int>::max();
-
-inline platform::Forms& forms() { return platform::Forms::Instance(); }
 
 // How often the program has ended since the test began.
 int Ends();
@@ -49,20 +50,16 @@ private slots:
 };
 
 GameWindow* FindGame(const QString& name);
-platform::Image& Slot(const GameWindow& window, int slot);
 platform::Button& ButtonOf(const Form& window, const char* name);
-QString Counter(const GameWindow& window);
 
 // Delivers what is queued, deletes what is due, and keeps the info screen's
 // clock out of reach.
 void Settle();
-void ResetProgram();
-void StartProgram();
+void StartProgramAndSettle();
 void GoToChooser();
 
 // A slot whose dealt face differs from that of slot.
 int MismatchOf(const GameWindow& window, int slot);
-int PartnerOf(const GameWindow& window, int slot);
 
 // Whether the window shows a game just dealt: nothing turned, nothing found.
 bool FreshlyDealt(const GameWindow& window);
@@ -90,4 +87,4 @@ QString CheckProgram();
 // A click that waits in the event queue behind whatever is already there.
 void PostClick(QWidget* widget);
 
-}  // namespace robustness
+}  // namespace testsupport

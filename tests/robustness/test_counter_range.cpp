@@ -6,9 +6,9 @@
 #include <QPointer>
 #include <QTest>
 
-using namespace robustness;
+using namespace testsupport;
 
-class CounterRangeTest : public ProgramFixture {
+class TestCounterRange : public ProgramFixture {
     Q_OBJECT
 
 private slots:
@@ -26,7 +26,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(bool, playToTheEnd);
-        StartProgram();
+        StartProgramAndSettle();
         GoToChooser();
         forms().Show(name);
         Settle();
@@ -75,5 +75,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CounterRangeTest)
+QTEST_MAIN(TestCounterRange)
 #include "test_counter_range.moc"

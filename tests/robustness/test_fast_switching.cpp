@@ -8,16 +8,16 @@
 #include <QApplication>
 #include <QTest>
 
-using namespace robustness;
+using namespace testsupport;
 
-class FastSwitchingTest : public ProgramFixture {
+class TestFastSwitching : public ProgramFixture {
     Q_OBJECT
 
 private slots:
     void fastSwitching()
     {
         Monkey random(7);
-        StartProgram();
+        StartProgramAndSettle();
         GoToChooser();
         const QStringList targets = kGameNames + QStringList{kFrame};
         QString lastShown;
@@ -53,5 +53,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FastSwitchingTest)
+QTEST_MAIN(TestFastSwitching)
 #include "test_fast_switching.moc"

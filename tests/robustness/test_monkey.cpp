@@ -14,7 +14,7 @@
 
 #include <map>
 
-using namespace robustness;
+using namespace testsupport;
 
 namespace {
 
@@ -29,14 +29,14 @@ int ActionCount()
 
 }  // namespace
 
-class MonkeyTest : public ProgramFixture {
+class TestMonkey : public ProgramFixture {
     Q_OBJECT
 
 private slots:
     void monkey()
     {
         Monkey monkey(20240611);
-        StartProgram();
+        StartProgramAndSettle();
         bool frameOpen = true;
         int restarts = 0;
         int countdownsEnded = 0;
@@ -65,8 +65,8 @@ private slots:
                     QCOMPARE(Ends(), endsBefore + 1);
                     for (QWidget* widget : QApplication::topLevelWidgets())
                         QVERIFY2(!widget->isVisible(), qPrintable(widget->objectName() + " outlived the end"));
-                    ResetProgram();
-                    StartProgram();
+                    UnloadEveryWindow();
+                    StartProgramAndSettle();
                     frameOpen = true;
                     ++restarts;
                     continue;
@@ -102,8 +102,8 @@ private slots:
                 QVERIFY2(!forms().IsLoaded(kFrame), qPrintable(context + "the frame is back"));
                 if (monkey.GameWindows().isEmpty()) {
                     // Nothing left on screen: the program is over; start it again.
-                    ResetProgram();
-                    StartProgram();
+                    UnloadEveryWindow();
+                    StartProgramAndSettle();
                     frameOpen = true;
                     ++restarts;
                 }
@@ -119,5 +119,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MonkeyTest)
+QTEST_MAIN(TestMonkey)
 #include "test_monkey.moc"

@@ -11,9 +11,9 @@
 #include <QPointer>
 #include <QTest>
 
-using namespace robustness;
+using namespace testsupport;
 
-class QueuedInputTest : public ProgramFixture {
+class TestQueuedInput : public ProgramFixture {
     Q_OBJECT
 
 private:
@@ -32,7 +32,7 @@ private slots:
     void unloadWithClicksQueued()
     {
         QFETCH(QString, name);
-        StartProgram();
+        StartProgramAndSettle();
         GoToChooser();
         forms().Show(name);
         Settle();
@@ -69,7 +69,7 @@ private slots:
     // its children still on their way: they reach windows that are gone.
     void frameClosedWithInputQueued()
     {
-        StartProgram();
+        StartProgramAndSettle();
         GoToChooser();
         Form& chooser = *forms().Find(QStringLiteral("frmSplash"));
         PostClick(&ButtonOf(chooser, "Command1"));  // the info screen, with its clock
@@ -102,5 +102,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(QueuedInputTest)
+QTEST_MAIN(TestQueuedInput)
 #include "test_queued_input.moc"

@@ -1,7 +1,8 @@
 // The info screen's countdown: the scrolling slogan, the progress bar inside
 // the status bar, and the end of the program on tick 151.
 
-#include "shell_test_support.h"
+#include "program.h"
+#include "windows.h"
 
 #include "platform/button.h"
 #include "platform/forms.h"
@@ -17,17 +18,15 @@
 #include <QElapsedTimer>
 #include <QTest>
 
-using platform::Forms;
 using platform::ProgressBar;
 using platform::StatusBar;
 using platform::Timer;
 using shell::frminfo;
+using testsupport::forms;
 
 namespace {
 
 const QString slogan = QStringLiteral("Lindeboom,educatieve software voor de basisschool");
-
-Forms& forms() { return Forms::Instance(); }
 
 platform::Form& chooser() { return *forms().Find(QStringLiteral("frmSplash")); }
 
@@ -37,7 +36,7 @@ void pressStop() { chooser().Get<platform::Button>(QStringLiteral("Command1")).C
 // `ticking` false the real timer is stopped so the test drives every tick.
 frminfo& openInfo(bool ticking = false)
 {
-    shelltest::StartProgram();
+    testsupport::StartProgram();
     forms().Find(QStringLiteral("MDIForm2"))->Get<platform::Menu>(QStringLiteral("aftrek2")).Click();
     pressStop();
     auto& info = forms().Get<frminfo>(QStringLiteral("frminfo"));
@@ -51,11 +50,11 @@ ProgressBar& progressBar(frminfo& info) { return info.Get<ProgressBar>(QStringLi
 
 }  // namespace
 
-class InfoScreenTest : public QObject {
+class TestInfoScreen : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { shelltest::RegisterWindows(); }
-    void cleanup() { shelltest::ResetProgram(); }
+    void initTestCase() { testsupport::RegisterWindows(); }
+    void cleanup() { testsupport::ResetProgram(); }
 
     void loadFillsTextsAndStartsTimer()
     {
@@ -133,20 +132,20 @@ private slots:
             info.Timer1_Timer();
             QCOMPARE(info.TickCount(), tick);
             QCOMPARE(bar.Value(), double(tick));
-            QCOMPARE(shelltest::EndCount(), 0);
+            QCOMPARE(testsupport::EndCount(), 0);
         }
         QCOMPARE(bar.Value(), bar.Max());
         QVERIFY(bar.isVisible());
 
         info.Timer1_Timer();
-        QCOMPARE(shelltest::EndCount(), 1);
+        QCOMPARE(testsupport::EndCount(), 1);
         QVERIFY(forms().Ended());
         QCOMPARE(info.TickCount(), 0);
         QVERIFY(!info.Get<Timer>(QStringLiteral("Timer1")).Enabled());
         QCOMPARE(bar.parentWidget(), &info);
         QVERIFY(!bar.Visible());
         QVERIFY(!info.isVisible());
-        QCOMPARE(shelltest::VisibleTopLevelWindows(), QList<QWidget*>{});
+        QCOMPARE(testsupport::VisibleTopLevelWindows(), QList<QWidget*>{});
     }
 
     void stopPressedAgain_data()
@@ -178,10 +177,10 @@ private slots:
 
         for (int tick = 41; tick <= 150; ++tick)
             info.Timer1_Timer();
-        QCOMPARE(shelltest::EndCount(), 0);
+        QCOMPARE(testsupport::EndCount(), 0);
         QCOMPARE(progressBar(info).Value(), 150.0);
         info.Timer1_Timer();
-        QCOMPARE(shelltest::EndCount(), 1);
+        QCOMPARE(testsupport::EndCount(), 1);
     }
 
     void progressBarCoversSecondPanel_data()
@@ -231,13 +230,13 @@ private slots:
         QElapsedTimer clock;
         openInfo(true);
         clock.start();
-        QTRY_VERIFY_WITH_TIMEOUT(shelltest::EndCount() > 0, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(testsupport::EndCount() > 0, 15000);
         const qint64 elapsed = clock.elapsed();
         QVERIFY2(elapsed >= 10500 && elapsed <= 13000, qPrintable(QString::number(elapsed)));
         QTest::qWait(300);
-        QCOMPARE(shelltest::EndCount(), 1);
+        QCOMPARE(testsupport::EndCount(), 1);
     }
 };
 
-QTEST_MAIN(InfoScreenTest)
+QTEST_MAIN(TestInfoScreen)
 #include "test_info_screen.moc"

@@ -1,7 +1,8 @@
 // The way from the start through the welcome screen and the chooser to the
 // game windows, and what closing the main window leaves behind.
 
-#include "shell_test_support.h"
+#include "program.h"
+#include "windows.h"
 
 #include "platform/button.h"
 #include "platform/forms.h"
@@ -21,11 +22,10 @@
 #include <cmath>
 
 using platform::Form;
-using platform::Forms;
+
+using testsupport::forms;
 
 namespace {
-
-Forms& forms() { return Forms::Instance(); }
 
 int subWindowsShowing(Form& frame, const QString& name)
 {
@@ -63,15 +63,15 @@ bool placedByTheScreen(Form& child)
 
 }  // namespace
 
-class ShellFlowTest : public QObject {
+class TestShellFlow : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { shelltest::RegisterWindows(); }
-    void cleanup() { shelltest::ResetProgram(); }
+    void initTestCase() { testsupport::RegisterWindows(); }
+    void cleanup() { testsupport::ResetProgram(); }
 
     void startShowsWelcomeCentredInsideMaximisedFrame()
     {
-        Form& frame = shelltest::StartProgram();
+        Form& frame = testsupport::StartProgram();
         QVERIFY(frame.isVisible());
         QVERIFY(frame.windowState() & Qt::WindowMaximized);
         QVERIFY(visibleInFrame(QStringLiteral("frmmecenaat1")));
@@ -79,7 +79,7 @@ private slots:
         Form& welcome = *forms().Find(QStringLiteral("frmmecenaat1"));
         QCOMPARE(forms().ActiveForm(), &welcome);
         QCOMPARE(frame.MdiArea()->activeSubWindow(), welcome.Outer());
-        QVERIFY(shelltest::InsideClientArea(welcome));
+        QVERIFY(testsupport::InsideClientArea(welcome));
 
         // Placed by the screen's size, measured from the client area's corner.
         QVERIFY(placedByTheScreen(welcome));
@@ -90,7 +90,7 @@ private slots:
     // window puts it at the corner, never at a negative position.
     void childrenKeepTheirPlaceWhenFrameResizes()
     {
-        Form& frame = shelltest::StartProgram();
+        Form& frame = testsupport::StartProgram();
         Form& welcome = *forms().Find(QStringLiteral("frmmecenaat1"));
         const QRect placed = welcome.Outer()->geometry();
         frame.showNormal();
@@ -112,7 +112,7 @@ private slots:
     {
         QFETCH(QString, way);
         platform::Screen::Override(platform::Screen::Pixels(320, 240));
-        shelltest::StartProgram();
+        testsupport::StartProgram();
         if (!way.isEmpty())
             ::goToChooser(way);
         Form& child = *forms().ActiveForm();
@@ -125,7 +125,7 @@ private slots:
     // its design size and the frame stands in the middle of the screen.
     void restoredFrameIsCentredWithItsDesignClientArea()
     {
-        Form& frame = shelltest::StartProgram();
+        Form& frame = testsupport::StartProgram();
         frame.showNormal();
         QTRY_COMPARE(frame.MdiArea()->size(), QSize(platform::PixelsX(9930), platform::PixelsY(6825)));
         const QPoint screenCentre = frame.screen()->geometry().center();
@@ -144,7 +144,7 @@ private slots:
     void goToChooser()
     {
         QFETCH(QString, way);
-        Form& frame = shelltest::StartProgram();
+        Form& frame = testsupport::StartProgram();
         ::goToChooser(way);
         QVERIFY(!visibleInFrame(QStringLiteral("frmmecenaat1")));
         QVERIFY(forms().IsLoaded(QStringLiteral("frmmecenaat1")));
@@ -177,7 +177,7 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(QString, window);
-        shelltest::StartProgram();
+        testsupport::StartProgram();
         ::goToChooser(QStringLiteral("button"));
         Form& chooser = *forms().Find(QStringLiteral("frmSplash"));
         chooser.Get<platform::Button>(button).Click();
@@ -192,32 +192,32 @@ private slots:
         // A second press brings the same window back to the front.
         chooser.Get<platform::Button>(button).Click();
         QCOMPARE(forms().Find(window), game);
-        for (const QString& other : shelltest::GameWindowNames())
+        for (const QString& other : testsupport::GameWindowNames())
             if (other != window)
                 QVERIFY(!forms().IsLoaded(other));
     }
 
     void allGameWindowsOpenTogether()
     {
-        shelltest::StartProgram();
+        testsupport::StartProgram();
         ::goToChooser(QStringLiteral("menu"));
         Form& chooser = *forms().Find(QStringLiteral("frmSplash"));
         for (const char* button : {"cmdplus", "cmdmin", "Command2"})
             chooser.Get<platform::Button>(QString::fromLatin1(button)).Click();
-        for (const QString& name : shelltest::GameWindowNames())
+        for (const QString& name : testsupport::GameWindowNames())
             QVERIFY(forms().Find(name) && forms().Find(name)->isVisible());
     }
 
     void stopButtonOpensInfoScreenInFrame()
     {
-        shelltest::StartProgram();
+        testsupport::StartProgram();
         ::goToChooser(QStringLiteral("menu"));
         forms().Find(QStringLiteral("frmSplash"))->Get<platform::Button>(QStringLiteral("Command1")).Click();
         QVERIFY(visibleInFrame(QStringLiteral("frminfo")));
         QVERIFY(visibleInFrame(QStringLiteral("frmSplash")));
         Form& info = *forms().Find(QStringLiteral("frminfo"));
         QCOMPARE(forms().ActiveForm(), &info);
-        QVERIFY(shelltest::InsideClientArea(info));
+        QVERIFY(testsupport::InsideClientArea(info));
         QVERIFY(placedByTheScreen(info));
     }
 
@@ -237,7 +237,7 @@ private slots:
     {
         QFETCH(bool, gameOpen);
         QFETCH(bool, infoOpen);
-        QPointer<Form> frame = &shelltest::StartProgram();
+        QPointer<Form> frame = &testsupport::StartProgram();
         ::goToChooser(QStringLiteral("menu"));
         Form& chooser = *forms().Find(QStringLiteral("frmSplash"));
         if (infoOpen)
@@ -258,13 +258,13 @@ private slots:
         QVERIFY(QGuiApplication::quitOnLastWindowClosed());
         if (gameOpen) {
             Form* game = forms().Find(QStringLiteral("frmmunten"));
-            QCOMPARE(shelltest::VisibleTopLevelWindows(), QList<QWidget*>{game});
+            QCOMPARE(testsupport::VisibleTopLevelWindows(), QList<QWidget*>{game});
             QVERIFY(game->close());
         }
-        QCOMPARE(shelltest::VisibleTopLevelWindows(), QList<QWidget*>{});
+        QCOMPARE(testsupport::VisibleTopLevelWindows(), QList<QWidget*>{});
         // A stopped countdown: nothing ends the program behind the child's back.
         QTest::qWait(300);
-        QCOMPARE(shelltest::EndCount(), 0);
+        QCOMPARE(testsupport::EndCount(), 0);
     }
 
     // Qt ends its event loop when the last window closes; a game window that
@@ -272,7 +272,7 @@ private slots:
     // as closed, or the program lives on with no window at all.
     void programEndsWhenTheLastGameWindowLeavesAfterTheFrame()
     {
-        shelltest::StartProgram();
+        testsupport::StartProgram();
         ::goToChooser(QStringLiteral("menu"));
         forms().Find(QStringLiteral("frmSplash"))->Get<platform::Button>(QStringLiteral("cmdplus")).Click();
         QVERIFY(forms().Find(QStringLiteral("MDIForm2"))->close());
@@ -288,9 +288,9 @@ private slots:
         exitCode = QCoreApplication::exec();
         QCOMPARE(exitCode, 0);
         QVERIFY(!forms().IsLoaded(QStringLiteral("frmmunten")));
-        QCOMPARE(shelltest::EndCount(), 0);
+        QCOMPARE(testsupport::EndCount(), 0);
     }
 };
 
-QTEST_MAIN(ShellFlowTest)
+QTEST_MAIN(TestShellFlow)
 #include "test_shell_flow.moc"

@@ -1,7 +1,7 @@
 // How the shell windows come out on screen: what lies on top of what, what
 // is clipped, the chooser's row of buttons and the frame's menu.
 
-#include "shell_test_support.h"
+#include "program.h"
 
 #include "platform/button.h"
 #include "platform/forms.h"
@@ -42,15 +42,15 @@ qsizetype stackPosition(QWidget* widget)
 
 }  // namespace
 
-class ShellLayoutsTest : public QObject {
+class TestShellLayouts : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase()
     {
-        shelltest::RegisterWindows();
-        shelltest::StartProgram();
+        testsupport::RegisterWindows();
+        testsupport::StartProgram();
     }
-    void cleanupTestCase() { shelltest::ResetProgram(); }
+    void cleanupTestCase() { testsupport::ResetProgram(); }
 
     void frameHasCaptionAndMenu()
     {
@@ -210,5 +210,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ShellLayoutsTest)
+QTEST_MAIN(TestShellLayouts)
 #include "test_shell_layouts.moc"

@@ -1,7 +1,5 @@
 #include "windows.h"
 
-#include "platform/forms.h"
-
 #include <QCoreApplication>
 #include <QEvent>
 
@@ -9,7 +7,7 @@ namespace testsupport {
 
 void UnloadEveryWindow()
 {
-    platform::Forms::Instance().UnloadAll();
+    forms().UnloadAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,7 +1,13 @@
 #pragma once
-// Ending a test's windows, so that the next test starts with none.
+// The program's windows as the tests reach them, and ending them so that the
+// next test starts with none.
+
+#include "platform/forms.h"
 
 namespace testsupport {
+
+// The registry of the program's windows, by name.
+inline platform::Forms& forms() { return platform::Forms::Instance(); }
 
 // Unloads every window and lets Qt delete them and finish their events.
 void UnloadEveryWindow();

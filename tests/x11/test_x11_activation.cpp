@@ -6,7 +6,9 @@
 // The steps follow one child's session on one running program, so they run
 // in the order written and each starts where the one before left off.
 
-#include "shell_test_support.h"
+#include "game_window_driver.h"
+#include "program.h"
+#include "windows.h"
 #include "title_bar.h"
 #include "x11_desktop.h"
 
@@ -15,7 +17,6 @@
 #include "platform/button.h"
 #include "platform/forms.h"
 #include "platform/image.h"
-#include "platform/label.h"
 #include "platform/screen.h"
 
 #include <QApplication>
@@ -34,12 +35,11 @@
 
 using game::GameWindow;
 using platform::Form;
-using platform::Forms;
 using CardCondition = game::MemoryGame::CardCondition;
 
-namespace {
+using testsupport::forms;
 
-Forms& forms() { return Forms::Instance(); }
+namespace {
 
 QMap<QString, int>& activations()
 {
@@ -73,8 +73,6 @@ QWidget& control(const Form& window, const char* name, int index = -1)
     return *window.FindControl(QString::fromLatin1(name), index)->Widget();
 }
 
-QString counter(const GameWindow& window) { return window.Get<platform::Label>("lblGuesses").Caption(); }
-
 QString exitCaption(const GameWindow& window) { return window.Get<platform::Button>("cmdExit").Caption(); }
 
 // A fresh deal as the child sees it: counter 0, every card down, a game on.
@@ -83,10 +81,9 @@ bool dealtAfresh(const GameWindow& window)
     const game::MemoryGame& game = window.Game();
     for (int slot = 0; slot < game.SlotCount(); ++slot)
         if (game.ConditionOf(slot) != CardCondition::Down ||
-            window.Get<platform::Image>("imgHidden", slot).GetPicture() !=
-                window.Get<platform::Image>("imgBack").GetPicture())
+            testsupport::Slot(window, slot).GetPicture() != testsupport::BackPicture(window))
             return false;
-    return counter(window) == QLatin1String("0") && game.InProgress() &&
+    return testsupport::Counter(window) == QLatin1String("0") && game.InProgress() &&
            !window.Get<platform::Button>("cmdNew").isEnabled() && exitCaption(window) == QLatin1String("&Stop");
 }
 
@@ -118,9 +115,9 @@ const ManagerDraws kTitleBars[] = {
 const ManagerDraws& expectedTitleBar()
 {
     for (const ManagerDraws& entry : kTitleBars)
-        if (x11test::WindowManager() == QLatin1String(entry.manager))
+        if (testsupport::WindowManager() == QLatin1String(entry.manager))
             return entry;
-    qFatal("no title bar known for the window manager %s", qPrintable(x11test::WindowManager()));
+    qFatal("no title bar known for the window manager %s", qPrintable(testsupport::WindowManager()));
 }
 
 // The screen centre of the button the manager draws for what, if it draws one.
@@ -130,8 +127,8 @@ std::optional<QPoint> titleBarButton(QWidget& window, Button what)
     const qsizetype position = buttons.indexOf(what);
     if (position < 0)
         return std::nullopt;
-    const x11test::TitleBar bar = x11test::ReadTitleBar(
-        x11test::Screenshot(), x11test::ClientRect(window.winId()), x11test::FrameExtents(window.winId()));
+    const testsupport::TitleBar bar = testsupport::ReadTitleBar(
+        testsupport::Screenshot(), testsupport::ClientRect(window.winId()), testsupport::FrameExtents(window.winId()));
     if (bar.rightMarks.size() != buttons.size())
         return std::nullopt;
     return bar.rightMarks[position].center();
@@ -141,16 +138,16 @@ std::optional<QPoint> titleBarButton(QWidget& window, Button what)
 // centring rule: (screen - outer size) / 2, within a pixel.
 QString offCentre(QWidget& window)
 {
-    const QRect outer = x11test::OuterRect(window.winId());
+    const QRect outer = testsupport::OuterRect(window.winId());
     const QSize screen = window.screen()->geometry().size();
     const double left = (screen.width() - outer.width()) / 2.0;
     const double top = (screen.height() - outer.height()) / 2.0;
     qInfo("%s under %s: %+.1f, %+.1f px from the rule", qPrintable(window.objectName()),
-          qPrintable(x11test::WindowManager()), outer.left() - left, outer.top() - top);
+          qPrintable(testsupport::WindowManager()), outer.left() - left, outer.top() - top);
     if (std::abs(outer.left() - left) <= 1 && std::abs(outer.top() - top) <= 1 && outer.height() > window.height())
         return {};
     return QStringLiteral("%1 under %2: outer box %3 x %4 at %5, %6; the rule puts it at %7, %8")
-        .arg(window.objectName(), x11test::WindowManager())
+        .arg(window.objectName(), testsupport::WindowManager())
         .arg(outer.width()).arg(outer.height()).arg(outer.left()).arg(outer.top()).arg(left).arg(top);
 }
 
@@ -158,8 +155,8 @@ QString offCentre(QWidget& window)
 // or, for a manager that keeps none, the screen shows the window's pixels.
 bool onTop(QWidget& window)
 {
-    const WId top = x11test::TopmostWindow();
-    return top ? top == window.winId() : x11test::ShowsOnTop(window);
+    const WId top = testsupport::TopmostWindow();
+    return top ? top == window.winId() : testsupport::ShowsOnTop(window);
 }
 
 // Waits until the window manager and Qt agree that window is the active
@@ -168,10 +165,10 @@ bool settleOn(QWidget& window)
 {
     if (!QTest::qWaitForWindowActive(&window))
         return false;
-    if (!QTest::qWaitFor([&] { return x11test::ActiveWindow() == window.winId(); }, 5000))
+    if (!QTest::qWaitFor([&] { return testsupport::ActiveWindow() == window.winId(); }, 5000))
         return false;
     QTest::qWait(kQuietMs);
-    return QApplication::activeWindow() == &window && x11test::ActiveWindow() == window.winId();
+    return QApplication::activeWindow() == &window && testsupport::ActiveWindow() == window.winId();
 }
 
 // A point of the main window's client area that neither a child window nor
@@ -184,7 +181,7 @@ QPoint bareClientPoint(Form& frame)
         bool covered = false;
         for (QMdiSubWindow* sub : frame.MdiArea()->subWindowList())
             covered |= sub->isVisible() && sub->geometry().contains(local);
-        for (QWidget* window : shelltest::VisibleTopLevelWindows())
+        for (QWidget* window : testsupport::VisibleTopLevelWindows())
             covered |= window != &frame && window->frameGeometry().contains(area->mapToGlobal(local));
         if (!covered)
             return area->mapToGlobal(local);
@@ -195,17 +192,37 @@ QPoint bareClientPoint(Form& frame)
 // The ways the focus moves to a window.
 enum class Way { Click, Taskbar, ProgramRequest };
 
+// The two trips away from a game window and back each switch test takes: a
+// click away and the taskbar back (its row named by clickAway), the taskbar
+// away and the program's own request back.
+void addTripsAwayAndBack(const char* clickAway)
+{
+    QTest::addColumn<Way>("away");
+    QTest::addColumn<Way>("back");
+    QTest::newRow(clickAway) << Way::Click << Way::Taskbar;
+    QTest::newRow("through the taskbar, back at the program's request") << Way::Taskbar << Way::ProgramRequest;
+}
+
+// Turns the game's first card with a real click, as a child leaves a game
+// half played: whether the click went through and the game has the card
+// turned within QTRY's five seconds.
+bool turnFirstCard(GameWindow& game)
+{
+    return testsupport::Click(control(game, "imgHidden", 0)) &&
+           QTest::qWaitFor([&game] { return game.Game().ConditionOf(0) == CardCondition::Turned; }, 5000);
+}
+
 bool activate(QWidget& window, Way way, Form* frame = nullptr)
 {
     switch (way) {
     case Way::Click:
         if (frame) {
             const QPoint point = bareClientPoint(*frame);
-            return !point.isNull() && x11test::ClickAtScreen(point);
+            return !point.isNull() && testsupport::ClickAtScreen(point);
         }
-        return x11test::Click(window);
+        return testsupport::Click(window);
     case Way::Taskbar:
-        return x11test::ActivateFromTaskbar(window);
+        return testsupport::ActivateFromTaskbar(window);
     case Way::ProgramRequest:
         window.windowHandle()->requestActivate();
         return true;
@@ -217,18 +234,18 @@ bool activate(QWidget& window, Way way, Form* frame = nullptr)
 
 Q_DECLARE_METATYPE(Way)
 
-class X11ActivationTest : public QObject {
+class TestX11Activation : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase()
     {
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-        shelltest::RegisterWindows();
+        testsupport::RegisterWindows();
         registerCountedGameWindows();
-        frame_ = &shelltest::StartProgram();
+        frame_ = &testsupport::StartProgram();
     }
 
-    void cleanupTestCase() { shelltest::ResetProgram(); }
+    void cleanupTestCase() { testsupport::ResetProgram(); }
 
     void startsMaximisedWithTheWelcomeActive()
     {
@@ -239,14 +256,14 @@ private slots:
         QVERIFY(onTop(*frame_));
         Form& welcome = form("frmmecenaat1");
         QVERIFY(welcome.isVisible() && welcome.Outer()->isVisible());
-        QVERIFY(shelltest::InsideClientArea(welcome));
+        QVERIFY(testsupport::InsideClientArea(welcome));
         QCOMPARE(forms().ActiveForm(), &welcome);
         QCOMPARE(frame_->MdiArea()->activeSubWindow(), welcome.Outer());
     }
 
     void welcomeButtonLeadsToTheChooser()
     {
-        QVERIFY(x11test::Click(control(form("frmmecenaat1"), "cmdkombinnen")));
+        QVERIFY(testsupport::Click(control(form("frmmecenaat1"), "cmdkombinnen")));
         QTRY_VERIFY(forms().IsLoaded(QStringLiteral("frmSplash")));
         Form& chooser = form("frmSplash");
         QTRY_COMPARE(forms().ActiveForm(), &chooser);
@@ -258,7 +275,7 @@ private slots:
 
     void muntOpensTheCoinsGameInFrontDealt()
     {
-        QVERIFY(x11test::Click(control(form("frmSplash"), "cmdplus")));
+        QVERIFY(testsupport::Click(control(form("frmSplash"), "cmdplus")));
         QTRY_VERIFY(gameWindow("frmmunten"));
         GameWindow& game = *gameWindow("frmmunten");
         QVERIFY(settleOn(game));
@@ -274,7 +291,7 @@ private slots:
     void firstGameWindowIsCentredByItsOuterBox()
     {
         GameWindow& game = *gameWindow("frmmunten");
-        QTRY_VERIFY(x11test::FrameExtents(game.winId()).top() > 0);
+        QTRY_VERIFY(testsupport::FrameExtents(game.winId()).top() > 0);
         const QString off = offCentre(game);
         QVERIFY2(off.isEmpty(), qPrintable(off));
     }
@@ -286,11 +303,11 @@ private slots:
     {
         GameWindow& game = *gameWindow("frmmunten");
         QVERIFY(settleOn(game));
-        const QImage screen = x11test::Screenshot();
+        const QImage screen = testsupport::Screenshot();
         QVERIFY(!screen.isNull());
-        const QRect client = x11test::ClientRect(game.winId());
-        const QMargins frame = x11test::FrameExtents(game.winId());
-        const x11test::TitleBar bar = x11test::ReadTitleBar(screen, client, frame);
+        const QRect client = testsupport::ClientRect(game.winId());
+        const QMargins frame = testsupport::FrameExtents(game.winId());
+        const testsupport::TitleBar bar = testsupport::ReadTitleBar(screen, client, frame);
         QVERIFY2(!bar.bar.isEmpty(), "no title bar above the window");
         QStringList seen;
         for (const QRect& mark : bar.rightMarks)
@@ -298,10 +315,10 @@ private slots:
         if (const QString folder = qEnvironmentVariable("MEMORIE_SHOTS"); !folder.isEmpty())
             screen.copy(QRect(client.topLeft() - QPoint(frame.left(), frame.top()),
                               QSize(client.width() + frame.left() + frame.right(), frame.top() + 1)))
-                .save(QDir(folder).filePath(QStringLiteral("titlebar-%1.png").arg(x11test::WindowManager())));
+                .save(QDir(folder).filePath(QStringLiteral("titlebar-%1.png").arg(testsupport::WindowManager())));
         QVERIFY2(bar.rightMarks.size() == expectedTitleBar().rightButtons.size(),
                  qPrintable(QStringLiteral("%1 draws %2 marks at the right end of the title bar (%3), %4 expected")
-                                .arg(x11test::WindowManager())
+                                .arg(testsupport::WindowManager())
                                 .arg(bar.rightMarks.size())
                                 .arg(seen.join(QStringLiteral(", ")))
                                 .arg(expectedTitleBar().rightButtons.size())));
@@ -313,15 +330,15 @@ private slots:
     {
         GameWindow& game = *gameWindow("frmmunten");
         const auto marks = [&game] {
-            return x11test::ReadTitleBar(x11test::Screenshot(), x11test::ClientRect(game.winId()),
-                                         x11test::FrameExtents(game.winId()))
+            return testsupport::ReadTitleBar(testsupport::Screenshot(), testsupport::ClientRect(game.winId()),
+                                         testsupport::FrameExtents(game.winId()))
                 .rightMarks.size();
         };
         const qsizetype before = marks();
         game.windowHandle()->setFlags(game.windowHandle()->flags());
         QTest::qWait(kQuietMs);
         QVERIFY(settleOn(game));
-        QCOMPARE(x11test::MotifHints(game.winId()).mid(0, 3), (QList<quint32>{0x3, 0x4, 0xa}));
+        QCOMPARE(testsupport::MotifHints(game.winId()).mid(0, 3), (QList<quint32>{0x3, 0x4, 0xa}));
         QCOMPARE(marks(), before);
     }
 
@@ -332,20 +349,17 @@ private slots:
         const std::optional<QPoint> button = titleBarButton(game, Button::Maximise);
         if (!button)
             QSKIP("this window manager draws no maximise button on a game window");
-        const QRect before = x11test::OuterRect(game.winId());
-        QVERIFY(x11test::ClickAtScreen(*button));
+        const QRect before = testsupport::OuterRect(game.winId());
+        QVERIFY(testsupport::ClickAtScreen(*button));
         QTest::qWait(kQuietMs);
-        QCOMPARE(x11test::OuterRect(game.winId()), before);
+        QCOMPARE(testsupport::OuterRect(game.winId()), before);
         QVERIFY(!(game.windowState() & Qt::WindowMaximized));
         QVERIFY(settleOn(game));
     }
 
     void goingToTheMainWindowAndBackDealsAgain_data()
     {
-        QTest::addColumn<Way>("away");
-        QTest::addColumn<Way>("back");
-        QTest::newRow("click on the main window, back through the taskbar") << Way::Click << Way::Taskbar;
-        QTest::newRow("through the taskbar, back at the program's request") << Way::Taskbar << Way::ProgramRequest;
+        addTripsAwayAndBack("click on the main window, back through the taskbar");
     }
 
     void goingToTheMainWindowAndBackDealsAgain()
@@ -354,8 +368,7 @@ private slots:
         QFETCH(Way, back);
         GameWindow& game = *gameWindow("frmmunten");
         const int before = activations().value(game.Name());
-        QVERIFY(x11test::Click(control(game, "imgHidden", 0)));
-        QTRY_COMPARE(game.Game().ConditionOf(0), CardCondition::Turned);
+        QVERIFY2(turnFirstCard(game), "the first card did not turn");
 
         QVERIFY(activate(*frame_, away, frame_));
         QVERIFY(settleOn(*frame_));
@@ -372,10 +385,7 @@ private slots:
 
     void comingBackFromAnotherProgramDealsNothing_data()
     {
-        QTest::addColumn<Way>("away");
-        QTest::addColumn<Way>("back");
-        QTest::newRow("click on the other program, back through the taskbar") << Way::Click << Way::Taskbar;
-        QTest::newRow("through the taskbar, back at the program's request") << Way::Taskbar << Way::ProgramRequest;
+        addTripsAwayAndBack("click on the other program, back through the taskbar");
     }
 
     void comingBackFromAnotherProgramDealsNothing()
@@ -384,9 +394,8 @@ private slots:
         QFETCH(Way, back);
         GameWindow& game = *gameWindow("frmmunten");
         const int before = activations().value(game.Name());
-        QVERIFY(x11test::Click(control(game, "imgHidden", 0)));
-        QTRY_COMPARE(game.Game().ConditionOf(0), CardCondition::Turned);
-        const QString guesses = counter(game);
+        QVERIFY2(turnFirstCard(game), "the first card did not turn");
+        const QString guesses = testsupport::Counter(game);
 
         // Another program's window: no window of ours, and it shows up
         // without taking the focus, so the way under test takes it.
@@ -405,7 +414,7 @@ private slots:
         QCOMPARE(forms().ActiveForm(), &game);
         QCOMPARE(activations().value(game.Name()), before);
         QCOMPARE(game.Game().ConditionOf(0), CardCondition::Turned);
-        QCOMPARE(counter(game), guesses);
+        QCOMPARE(testsupport::Counter(game), guesses);
         QVERIFY(game.Game().InProgress());
     }
 
@@ -415,26 +424,25 @@ private slots:
     {
         GameWindow& game = *gameWindow("frmmunten");
         const int before = activations().value(game.Name());
-        QVERIFY(x11test::Click(control(game, "imgHidden", 0)));
-        QTRY_COMPARE(game.Game().ConditionOf(0), CardCondition::Turned);
+        QVERIFY2(turnFirstCard(game), "the first card did not turn");
         // With the manager's own button where it draws one.
         if (const std::optional<QPoint> button = titleBarButton(game, Button::Minimise)) {
-            QVERIFY(x11test::ClickAtScreen(*button));
+            QVERIFY(testsupport::ClickAtScreen(*button));
         } else if (!expectedTitleBar().minimisesAnyway) {
             // The window cannot be minimised at all: nothing to undo.
-            x11test::Minimise(game.winId());
+            testsupport::Minimise(game.winId());
             QTest::qWait(kQuietMs);
-            QVERIFY(x11test::IsViewable(game.winId()));
+            QVERIFY(testsupport::IsViewable(game.winId()));
             QVERIFY(!game.isMinimized());
             QSKIP("this window manager does not minimise a game window: nothing for Show to restore");
         } else {
-            QVERIFY(x11test::Minimise(game.winId()));
+            QVERIFY(testsupport::Minimise(game.winId()));
         }
-        QTRY_VERIFY(!x11test::IsViewable(game.winId()));
+        QTRY_VERIFY(!testsupport::IsViewable(game.winId()));
         QTRY_VERIFY(game.isMinimized());
 
-        QVERIFY(x11test::Click(control(form("frmSplash"), "cmdplus")));
-        QTRY_VERIFY(x11test::IsViewable(game.winId()));
+        QVERIFY(testsupport::Click(control(form("frmSplash"), "cmdplus")));
+        QTRY_VERIFY(testsupport::IsViewable(game.winId()));
         QVERIFY(settleOn(game));
         QVERIFY(!game.isMinimized());
         QVERIFY(onTop(game));
@@ -446,10 +454,10 @@ private slots:
     void stopThenUitClosesTheGameAndTheChooserIsActive()
     {
         QPointer<GameWindow> game = gameWindow("frmmunten");
-        QVERIFY(x11test::Click(control(*game, "cmdExit")));
+        QVERIFY(testsupport::Click(control(*game, "cmdExit")));
         QTRY_COMPARE(exitCaption(*game), QStringLiteral("&Uit"));
         QVERIFY(game->Get<platform::Button>("cmdNew").isEnabled());
-        QVERIFY(x11test::Click(control(*game, "cmdExit")));
+        QVERIFY(testsupport::Click(control(*game, "cmdExit")));
         QTRY_VERIFY(!forms().IsLoaded(QStringLiteral("frmmunten")));
 
         QVERIFY(settleOn(*frame_));
@@ -501,7 +509,7 @@ private slots:
         const std::optional<QPoint> button = titleBarButton(game, Button::Close);
         if (!button)
             QSKIP("this window manager draws no close button on a game window");
-        QVERIFY(x11test::ClickAtScreen(*button));
+        QVERIFY(testsupport::ClickAtScreen(*button));
         QTRY_VERIFY(!forms().IsLoaded(QStringLiteral("frmMemory")));
         // The manager gives the focus to the next window first, as it would
         // before a child's next click.
@@ -525,8 +533,8 @@ private slots:
     {
         frame_->showNormal();
         QTRY_VERIFY(!(frame_->windowState() & Qt::WindowMaximized));
-        QTRY_COMPARE(x11test::ClientRect(frame_->winId()).width(), platform::PixelsX(9930));
-        QTRY_VERIFY(x11test::FrameExtents(frame_->winId()).top() > 0);
+        QTRY_COMPARE(testsupport::ClientRect(frame_->winId()).width(), platform::PixelsX(9930));
+        QTRY_VERIFY(testsupport::FrameExtents(frame_->winId()).top() > 0);
         QTest::qWait(kQuietMs);
         QCOMPARE(frame_->MdiArea()->size(), QSize(platform::PixelsX(9930), platform::PixelsY(6825)));
         const QString off = offCentre(*frame_);
@@ -537,5 +545,5 @@ private:
     QPointer<Form> frame_;
 };
 
-QTEST_MAIN(X11ActivationTest)
+QTEST_MAIN(TestX11Activation)
 #include "test_x11_activation.moc"

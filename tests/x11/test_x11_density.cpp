@@ -2,7 +2,7 @@
 // QT_SCALE_FACTOR=2 on a 2048 x 1536 display): a card face on the screen is
 // drawn from the picture's 2x pixels, not blown up from its 1x ones.
 
-#include "../pictures/image_difference.h"
+#include "image_difference.h"
 #include "game/game_window.h"
 #include "game/game_windows_registry.h"
 #include "platform/forms.h"
@@ -13,6 +13,8 @@
 #include <QImageReader>
 #include <QScreen>
 #include <QTest>
+
+using testsupport::MeanDifference;
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-namespace x11test {
+namespace testsupport {
 namespace {
 
 // How far into the bar a row of buttons reaches from its end.
@@ -66,4 +66,4 @@ TitleBar ReadTitleBar(const QImage& screen, QRect client, QMargins frame)
     return title;
 }
 
-}  // namespace x11test
+}  // namespace testsupport

@@ -8,7 +8,7 @@
 #include <QMargins>
 #include <QRect>
 
-namespace x11test {
+namespace testsupport {
 
 struct TitleBar {
     QRect bar;               // the title bar on the screen, between the side borders
@@ -21,4 +21,4 @@ struct TitleBar {
 // title centred in a game window.
 TitleBar ReadTitleBar(const QImage& screen, QRect client, QMargins frame);
 
-}  // namespace x11test
+}  // namespace testsupport

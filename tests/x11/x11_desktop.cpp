@@ -4,7 +4,7 @@
 #include <QRegularExpression>
 #include <QtGlobal>
 
-namespace x11test {
+namespace testsupport {
 namespace {
 
 // Runs an X tool to its end; false when it fails or hangs.
@@ -163,4 +163,4 @@ bool IsViewable(WId window)
            text.contains(QStringLiteral("Map State: IsViewable"));
 }
 
-}  // namespace x11test
+}  // namespace testsupport

@@ -10,7 +10,7 @@
 #include <QRect>
 #include <QWidget>
 
-namespace x11test {
+namespace testsupport {
 
 // Moves the pointer to a point on the screen and clicks the left button.
 bool ClickAtScreen(QPoint global);
@@ -53,4 +53,4 @@ bool Minimise(WId window);
 // Whether the window is mapped (viewable) on the screen.
 bool IsViewable(WId window);
 
-}  // namespace x11test
+}  // namespace testsupport

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+namespace testsupport {
+
 // The mean difference per channel (0 to 255) of two images of one size,
 // colours taken over black where they are translucent.
 inline double MeanDifference(const QImage& a, const QImage& b)
@@ -22,3 +24,5 @@ inline double MeanDifference(const QImage& a, const QImage& b)
         }
     return sum / (4.0 * x.width() * x.height());
 }
+
+}  // namespace testsupport

@@ -1,4 +1,4 @@
-#include "shell_test_support.h"
+#include "program.h"
 #include "windows.h"
 
 #include "game/game_windows_registry.h"
@@ -11,7 +11,7 @@
 #include <QMdiSubWindow>
 #include <QTest>
 
-namespace shelltest {
+namespace testsupport {
 namespace {
 
 int ends = 0;
@@ -46,7 +46,7 @@ int EndCount() { return ends; }
 
 void ResetProgram()
 {
-    testsupport::UnloadEveryWindow();
+    UnloadEveryWindow();
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (qobject_cast<platform::Form*>(widget))
             widget->deleteLater();
@@ -72,4 +72,4 @@ QList<QWidget*> VisibleTopLevelWindows()
     return windows;
 }
 
-}  // namespace shelltest
+}  // namespace testsupport

@@ -16,7 +16,7 @@
 
 #include <vector>
 
-namespace gamewin_test {
+namespace testsupport {
 
 // Shows a window by name and lets its activation settle, so no late
 // activation deals again behind the test's back.
@@ -68,7 +68,7 @@ inline void ClickButton(const game::GameWindow& window, const char* name)
 // The other slot that was dealt the same face as slot.
 inline int PartnerOf(const game::GameWindow& window, int slot)
 {
-    return testsupport::PartnerOf(window.Game(), slot);
+    return PartnerOf(window.Game(), slot);
 }
 
 // Slot pairs of the current deal, in order of their first slot.
@@ -83,9 +83,6 @@ inline std::vector<std::pair<int, int>> PairsOfDeal(const game::GameWindow& wind
     return pairs;
 }
 
-// Unloads every window and lets the deferred deletions happen.
-inline void UnloadAll() { testsupport::UnloadEveryWindow(); }
-
 // A data column "name" with one row per game window.
 inline void AddVariantColumn()
 {
@@ -94,4 +91,4 @@ inline void AddVariantColumn()
         QTest::newRow(variant->name) << QString::fromLatin1(variant->name);
 }
 
-}  // namespace gamewin_test
+}  // namespace testsupport

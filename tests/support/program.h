@@ -1,6 +1,7 @@
 #pragma once
-// What the shell tests share: the program's windows registered by name, a
-// started program, and a count of the times the program ended.
+// The whole program for the tests that run it (the shell's, the screen
+// reader's, the real display's): its windows registered by name, a started
+// program, and a count of the times the program ended.
 
 #include "platform/form.h"
 
@@ -10,7 +11,7 @@
 
 class QWidget;
 
-namespace shelltest {
+namespace testsupport {
 
 // The three game windows the chooser opens.
 const QStringList& GameWindowNames();
@@ -32,4 +33,4 @@ bool InsideClientArea(platform::Form& child);
 // The top-level windows on screen now.
 QList<QWidget*> VisibleTopLevelWindows();
 
-}  // namespace shelltest
+}  // namespace testsupport
