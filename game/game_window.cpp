@@ -34,8 +34,7 @@ GameWindow::GameWindow(const GameVariant& variant)
         Slot(slot).setClickHandler([this, slot] { imgHidden_Click(slot); });
     BoardControls board{this, {slots_.begin(), slots_.end()}, &lblGuesses_, &Get<platform::Label>("Label1"),
                         &Get<platform::Label>("Label2"), &cmdExit_};
-    board_ = new AccessibleBoard(std::move(board), game_, FaceNames(variant.definition()),
-                                 [this](int slot) { imgHidden_Click(slot); });
+    board_ = new AccessibleBoard(std::move(board), game_, FaceNames(variant.definition()));
     prepareFaces_.setInterval(0);
     connect(&prepareFaces_, &QTimer::timeout, this, &GameWindow::prepareNextFace);
 }
