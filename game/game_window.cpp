@@ -67,15 +67,15 @@ void GameWindow::cmdNew_Click()
     showProgress();
     board_->Refresh();
     board_->AnnounceDeal();
-    prepareAfterPaint_ = facesPrepared_ < game_.PairCount();
-}
-
-void GameWindow::paintEvent(QPaintEvent* event)
-{
-    platform::Form::paintEvent(event);
-    if (prepareAfterPaint_) {
-        prepareAfterPaint_ = false;
-        prepareFaces_.start();
+    // From the event loop, not inside the deal: the board is painted before
+    // the first face is scaled, and a deal that comes again before that
+    // queues nothing more.
+    if (facesPrepared_ < game_.PairCount() && !preparationQueued_) {
+        preparationQueued_ = true;
+        QMetaObject::invokeMethod(this, [this] {
+            preparationQueued_ = false;
+            prepareFaces_.start();
+        }, Qt::QueuedConnection);
     }
 }
 
@@ -85,13 +85,10 @@ void GameWindow::prepareNextFace()
         prepareFaces_.stop();
         return;
     }
+    // Every slot holds its own reference; slots of one size share the copy.
     const platform::Picture face = FacePicture(facesPrepared_++);
-    QSize done;
-    for (const platform::Image* slot : slots_) {
-        if (slot->size() != done)
-            slot->PrepareStretched(face);
-        done = slot->size();
-    }
+    for (const platform::Image* slot : slots_)
+        slot->PrepareStretched(face);
 }
 
 void GameWindow::showProgress()

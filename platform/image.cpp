@@ -77,10 +77,22 @@ QPixmap stretched(const QPixmap& picture, QSize size, qreal density)
 
 int StretchCount() { return stretches; }
 
+const QPixmap& Image::stretchedPicture(const QPixmap& picture) const
+{
+    const qreal density = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * density).toSize();
+    auto held = stretched_.find(picture.cacheKey());
+    if (held == stretched_.end())
+        held = stretched_.insert(picture.cacheKey(), QPixmap());
+    if (held->size() != pixels || held->devicePixelRatio() != density)
+        *held = stretched(picture, size(), density);
+    return *held;
+}
+
 void Image::PrepareStretched(const Picture& picture) const
 {
     if (stretch_ && picture && !picture->isNull())
-        stretched(*picture, size(), devicePixelRatioF());
+        stretchedPicture(*picture);
 }
 
 void Image::paintEvent(QPaintEvent*)
@@ -89,7 +101,7 @@ void Image::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     if (stretch_)
-        painter.drawPixmap(0, 0, stretched(*picture_, size(), devicePixelRatioF()));
+        painter.drawPixmap(0, 0, stretchedPicture(*picture_));
     else
         painter.drawPixmap(0, 0, *picture_);
 }

@@ -12,6 +12,8 @@
 #include "platform/picture.h"
 
 #include <QAbstractButton>
+#include <QHash>
+#include <QPixmap>
 
 namespace platform {
 
@@ -42,8 +44,15 @@ protected:
 private:
     void takeNaturalSize();
     void coverWhenOpaque();
+    const QPixmap& stretchedPicture(const QPixmap& picture) const;
     Picture picture_;
     bool stretch_ = false;
+    // The pictures this control has shown or was prepared for, scaled to its
+    // device pixels, by the picture's cache key. Held here, not only in
+    // QPixmapCache: a large board on a dense screen needs more than the
+    // cache's limit, and an evicted picture would be scaled again on a turn.
+    // Shared data: every slot of one size holds the same copy.
+    mutable QHash<qint64, QPixmap> stretched_;
 };
 
 // How many times a picture was scaled to a control's size in this run.
