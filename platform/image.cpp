@@ -157,7 +157,12 @@ void Image::mouseReleaseEvent(QMouseEvent* event)
         event->ignore();
 }
 
-// The release that ends a double-click is no second click.
-void Image::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+// The release that ends a double-click is no second click, whether or not a
+// press came before the double-click.
+void Image::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    setDown(false);
+    event->accept();
+}
 
 }  // namespace platform
