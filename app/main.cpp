@@ -6,6 +6,7 @@
 #include "windows/window_names.h"
 
 #include <QApplication>
+#include <QLocale>
 
 #include <cstdio>
 
@@ -19,6 +20,8 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(MEMORIE_APP_ID));
     QApplication app(argc, argv);
     display.Release();
+    // The language a screen reader reads the program's texts in.
+    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
     platform::EnableAccessibility();
     RegisterShellWindows();
     game::RegisterGameWindows();

@@ -30,6 +30,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QLocale>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
@@ -338,8 +339,10 @@ int main(int argc, char* argv[])
     const QString mode = argc > 1 ? QString::fromLatin1(argv[1]) : QString();
     QApplication app(argc, argv);
     // The program's own start, as app/main.cpp does it; the baselines are bare Qt.
-    if (!mode.endsWith(QLatin1String("-bare")))
+    if (!mode.endsWith(QLatin1String("-bare"))) {
+        QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
         platform::EnableAccessibility();
+    }
     if (mode == QLatin1String("start-bare")) {
         // The smallest window that shows text: it pays for the font database
         // as every window with a caption does.

@@ -2,6 +2,7 @@
 
 #include "game/board_navigation.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -19,7 +20,7 @@ const QColor kFrameFill(255, 230, 0);
 constexpr int kEdgeWidth = 2;
 constexpr int kFillWidth = 4;
 
-std::vector<CardArea> AreasOf(const std::vector<QWidget*>& cards)
+std::vector<CardArea> AreasOf(const std::vector<QAbstractButton*>& cards)
 {
     std::vector<CardArea> areas;
     for (const QWidget* card : cards)
@@ -52,19 +53,17 @@ void SetName(QWidget* widget, const QString& name)
 }  // namespace
 
 AccessibleBoard::AccessibleBoard(BoardControls controls, const MemoryGame& game,
-                                 std::vector<QString> faceNames, std::function<void(int)> turn)
+                                 std::vector<QString> faceNames)
     : QObject(controls.window),
       controls_(std::move(controls)),
       game_(game),
       faceNames_(std::move(faceNames)),
-      turn_(std::move(turn)),
       announcer_(controls_.window),
       group_(new platform::CardGroup(controls_.window, QStringLiteral("Speelbord"), kHowToPlay))
 {
-    for (int slot = 0; slot < int(controls_.cards.size()); ++slot) {
-        QWidget* card = controls_.cards[size_t(slot)];
+    for (QAbstractButton* card : controls_.cards) {
         card->installEventFilter(this);
-        platform::MarkAccessibleCard(card, [this, slot] { turn_(slot); });
+        platform::MarkAccessibleCard(card);
     }
     // The counter reads out as one phrase with its words.
     platform::LeaveOutOfAccessibleTree(controls_.before);
@@ -215,16 +214,6 @@ bool AccessibleBoard::eventFilter(QObject* watched, QEvent* event)
         if (const std::optional<Direction> direction = ArrowDirection(key->key())) {
             MoveFocus(NeighbourCard(AreasOf(controls_.cards), slot, *direction));
             return true;
-        }
-        switch (key->key()) {
-        case Qt::Key_Space:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (!key->isAutoRepeat())
-                turn_(slot);
-            return true;
-        default:
-            break;
         }
         break;
     }

@@ -2,7 +2,8 @@
 // The board of a game window for a child who plays without a mouse or
 // without seeing it: the cards are one Tab stop after the window's own
 // controls, the arrow keys move between them by where they lie, Space and
-// Enter turn the focused card, and a screen reader reads each card by what
+// Enter turn the focused card (the card clicks itself, as it does for the
+// mouse and a screen reader's press), and a screen reader reads each card by what
 // the screen shows of it, the counter as one phrase, and every change of the
 // board as an announcement: the face of a first card, a pair, a miss or a
 // win with the counter, a stop and a new deal, and how to play when the
@@ -18,9 +19,9 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
 #include <vector>
 
+class QAbstractButton;
 class QLabel;
 class QWidget;
 
@@ -28,7 +29,7 @@ namespace game {
 
 struct BoardControls {
     QWidget* window = nullptr;
-    std::vector<QWidget*> cards;  // by slot
+    std::vector<QAbstractButton*> cards;  // by slot
     QLabel* counter = nullptr;    // the number of turns
     QLabel* before = nullptr;     // the words around it: "Je raadt" ... "keer"
     QLabel* after = nullptr;
@@ -38,9 +39,7 @@ struct BoardControls {
 class AccessibleBoard : public QObject {
     Q_OBJECT
 public:
-    // turn: what a click on a slot does.
-    AccessibleBoard(BoardControls controls, const MemoryGame& game, std::vector<QString> faceNames,
-                    std::function<void(int slot)> turn);
+    AccessibleBoard(BoardControls controls, const MemoryGame& game, std::vector<QString> faceNames);
 
     // After a deal or a stop: names every card and the counter anew.
     void Refresh();
@@ -72,7 +71,6 @@ private:
     BoardControls controls_;
     const MemoryGame& game_;
     std::vector<QString> faceNames_;
-    std::function<void(int)> turn_;
     platform::Announcer announcer_;
     platform::CardGroup* group_;  // owned by the window
     int tabStop_ = 0;

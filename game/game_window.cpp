@@ -34,8 +34,7 @@ GameWindow::GameWindow(const GameVariant& variant)
         Slot(slot).setClickHandler([this, slot] { imgHidden_Click(slot); });
     BoardControls board{this, {slots_.begin(), slots_.end()}, &lblGuesses_, &Get<platform::Label>("Label1"),
                         &Get<platform::Label>("Label2"), &cmdExit_};
-    board_ = new AccessibleBoard(std::move(board), game_, FaceNames(variant.definition()),
-                                 [this](int slot) { imgHidden_Click(slot); });
+    board_ = new AccessibleBoard(std::move(board), game_, FaceNames(variant.definition()));
     prepareFaces_.setInterval(0);
     connect(&prepareFaces_, &QTimer::timeout, this, &GameWindow::prepareNextFace);
 }
@@ -68,15 +67,15 @@ void GameWindow::cmdNew_Click()
     showProgress();
     board_->Refresh();
     board_->AnnounceDeal();
-    prepareAfterPaint_ = facesPrepared_ < game_.PairCount();
-}
-
-void GameWindow::paintEvent(QPaintEvent* event)
-{
-    platform::Form::paintEvent(event);
-    if (prepareAfterPaint_) {
-        prepareAfterPaint_ = false;
-        prepareFaces_.start();
+    // From the event loop, not inside the deal: the board is painted before
+    // the first face is scaled, and a deal that comes again before that
+    // queues nothing more.
+    if (facesPrepared_ < game_.PairCount() && !preparationQueued_) {
+        preparationQueued_ = true;
+        QMetaObject::invokeMethod(this, [this] {
+            preparationQueued_ = false;
+            prepareFaces_.start();
+        }, Qt::QueuedConnection);
     }
 }
 
@@ -86,13 +85,10 @@ void GameWindow::prepareNextFace()
         prepareFaces_.stop();
         return;
     }
+    // Every slot holds its own reference; slots of one size share the copy.
     const platform::Picture face = FacePicture(facesPrepared_++);
-    QSize done;
-    for (const platform::Image* slot : slots_) {
-        if (slot->size() != done)
-            slot->PrepareStretched(face);
-        done = slot->size();
-    }
+    for (const platform::Image* slot : slots_)
+        slot->PrepareStretched(face);
 }
 
 void GameWindow::showProgress()

@@ -37,10 +37,7 @@ public:
     void imgHidden_Click(int Index);
 
     // Whether the faces are still being scaled to the slots after a deal.
-    bool PreparingFaces() const { return prepareAfterPaint_ || prepareFaces_.isActive(); }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    bool PreparingFaces() const { return preparationQueued_ || prepareFaces_.isActive(); }
 
 private:
     // Scales the next face to the slots while the child looks at the board.
@@ -61,11 +58,12 @@ private:
     std::vector<platform::Image*> slots_;  // imgHidden, by slot
     std::vector<platform::Image*> faces_;  // imgChoice, by face
     AccessibleBoard* board_;               // owned by the window
-    // Once the board is on screen, one face a turn of the event loop is
-    // scaled to the slots, so that turning a card later only draws it.
+    // After a deal, once what the deal asked to paint is done, one face a
+    // turn of the event loop is scaled to the slots, so that turning a card
+    // later only draws it. Each slot keeps what it was prepared for.
     QTimer prepareFaces_;
     int facesPrepared_ = 0;
-    bool prepareAfterPaint_ = false;
+    bool preparationQueued_ = false;
 };
 
 }  // namespace game

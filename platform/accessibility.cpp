@@ -4,20 +4,10 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
-#include <QApplication>
-#include <unordered_map>
-#include <QKeyEvent>
-#include <QLocale>
 #include <QWidget>
 
 namespace platform {
 namespace {
-
-std::unordered_map<const QObject*, std::function<void()>>& CardPresses()
-{
-    static std::unordered_map<const QObject*, std::function<void()>> presses;
-    return presses;
-}
 
 // Drops what Qt may have built for the object already, so that the next
 // question builds it anew with the marks just set. Nothing is built while
@@ -30,57 +20,7 @@ void Rebuild(QObject* object)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
-// The first control of the window's tab order that can take the focus now.
-QWidget* FirstControl(QWidget* window)
-{
-    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
-        if (window->isAncestorOf(w) && w->isVisibleTo(window) && w->isEnabled() &&
-            (w->focusPolicy() & Qt::TabFocus))
-            return w;
-    return nullptr;
-}
-
-// Keys that children expect everywhere: Enter presses the focused button; a
-// window that takes the focus itself hands it to its first control.
-class KeyboardHabits : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            auto* button = qobject_cast<QAbstractButton*>(watched);
-            const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-            if (button && enter && !key->isAutoRepeat() &&
-                (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && button->isEnabled()) {
-                button->click();
-                return true;
-            }
-        } else if (event->type() == QEvent::FocusIn) {
-            auto* window = qobject_cast<QWidget*>(watched);
-            if (window && window->property(kWindowProperty).isValid()) {
-                // After the focus change is over, not in the middle of it.
-                QMetaObject::invokeMethod(window, [window] {
-                    if (window->hasFocus())
-                        if (QWidget* first = FirstControl(window))
-                            first->setFocus(Qt::TabFocusReason);
-                }, Qt::QueuedConnection);
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 }  // namespace
-
-void PressAccessibleCard(QWidget* card)
-{
-    const auto press = CardPresses().find(card);
-    if (press != CardPresses().end() && press->second)
-        press->second();
-}
 
 void EnableAccessibility()
 {
@@ -88,10 +28,7 @@ void EnableAccessibility()
     if (enabled)
         return;
     enabled = true;
-    // The language a screen reader reads the program's texts in.
-    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
     QAccessible::installFactory(&AccessibleInterfaceFor);
-    qApp->installEventFilter(new KeyboardHabits(qApp));
 }
 
 void MarkAccessibleWindow(QWidget* window, const QString& name)
@@ -104,11 +41,9 @@ void MarkAccessibleWindow(QWidget* window, const QString& name)
         Rebuild(part);
 }
 
-void MarkAccessibleCard(QWidget* card, std::function<void()> press)
+void MarkAccessibleCard(QAbstractButton* card)
 {
     card->setProperty(kCardProperty, true);
-    CardPresses()[card] = std::move(press);
-    QObject::connect(card, &QObject::destroyed, [card] { CardPresses().erase(card); });
     Rebuild(card);
 }
 

@@ -1,16 +1,14 @@
 #pragma once
-// What a screen reader and a keyboard-only player need from the windows, on
-// top of what Qt gives every widget: Dutch as the program's language, windows
-// and cards with a role and a name, decoration left out of the accessible
-// tree, the cards of a board as one group, Enter on a focused button, and the focus on a
-// window's first control when it opens.
+// What a screen reader needs from the windows, on top of what Qt gives every
+// widget: windows and cards with a role and a name, decoration left out of
+// the accessible tree, and the cards of a board as one group.
 
 #include <QObject>
 #include <QString>
 
-#include <functional>
 #include <vector>
 
+class QAbstractButton;
 class QWidget;
 
 namespace platform {
@@ -23,9 +21,9 @@ void EnableAccessibility();
 // name and hidden controls stay out of its accessible tree.
 void MarkAccessibleWindow(QWidget* window, const QString& name = {});
 
-// A card of a board: a focusable push button whose accessible name is the
-// widget's accessibleName, and whose press action runs `press`.
-void MarkAccessibleCard(QWidget* card, std::function<void()> press);
+// A card of a board: a push button whose accessible name is the widget's
+// accessibleName; its press action clicks it, as the mouse and the keys do.
+void MarkAccessibleCard(QAbstractButton* card);
 
 // The cards of a board as one group in the accessible tree, with a name and
 // a description of how to play, in the order a listener goes over them.

@@ -2,8 +2,10 @@
 
 #include "platform/accessibility.h"
 #include "platform/announcer.h"
+#include "platform/image.h"
 #include "platform/statusbar.h"
 
+#include <QAbstractButton>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QMdiArea>
@@ -168,7 +170,7 @@ public:
             widget()->setFocus(Qt::OtherFocusReason);
         } else if (action == pressAction()) {
             widget()->setFocus(Qt::OtherFocusReason);
-            PressAccessibleCard(widget());
+            static_cast<QAbstractButton*>(widget())->click();
         }
     }
 
@@ -389,6 +391,10 @@ QAccessibleInterface* AccessibleInterfaceFor(const QString& className, QObject* 
         return nullptr;
     if (widget->property(kCardProperty).isValid())
         return new CardAccessible(widget);
+    // Any other image reads as the plain widget it looks like, though it
+    // clicks like a button.
+    if (qobject_cast<Image*>(widget))
+        return InsideMarkedWindow(widget) ? new PartAccessible(widget) : new QAccessibleWidget(widget);
     if (className == QLatin1String("QMdiSubWindow"))
         return new SubWindowAccessible(widget);
     // Only where Qt itself has nothing better than a plain widget or frame;

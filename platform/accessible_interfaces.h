@@ -16,9 +16,6 @@ inline constexpr char kCardProperty[] = "memorieAccessibleCard";
 inline constexpr char kLeftOutProperty[] = "memorieLeftOutOfTree";
 inline constexpr char kGroupProperty[] = "memorieCardGroup";  // the CardGroup of a card
 
-// Runs the press of a card marked by MarkAccessibleCard.
-void PressAccessibleCard(QWidget* card);
-
 QAccessibleInterface* AccessibleInterfaceFor(const QString& className, QObject* object);
 
 }  // namespace platform

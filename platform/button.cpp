@@ -1,8 +1,10 @@
 #include "platform/button.h"
 #include "platform/palettes.h"
 
+#include "platform/keys.h"
 #include "platform/textfit.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -34,6 +36,15 @@ QFont Button::ShownFont() const
     QStyleOptionButton option;
     initStyleOption(&option);
     return ButtonFont(*this, option);
+}
+
+void Button::keyPressEvent(QKeyEvent* event)
+{
+    if (IsEnter(*event) && PlainKey(*event) && !event->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 void Button::paintEvent(QPaintEvent*)

@@ -30,6 +30,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Enter presses the focused button, as children expect everywhere (a
+    // QPushButton outside a dialog would pass it on).
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool graphical_ = false;

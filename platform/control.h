@@ -89,7 +89,7 @@ protected:
     virtual void fontChanged() {}
     void setSizeTwips(double width, double height);
 
-    // Mouse clicks on controls without a click of their own (labels, images):
+    // Mouse clicks on controls without a click of their own (labels):
     // a left-button release inside the control clicks it, except the release
     // that ends a double-click, which is no second click.
     void mouseDoubleClicked() { inDoubleClick_ = true; }

@@ -311,6 +311,31 @@ void Form::dockStatusBars()
     }
 }
 
+namespace {
+
+// The first control of the window's tab order that can take the focus now.
+QWidget* firstControl(QWidget* window)
+{
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+        if (window->isAncestorOf(w) && w->isVisibleTo(window) && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus))
+            return w;
+    return nullptr;
+}
+
+}  // namespace
+
+void Form::focusInEvent(QFocusEvent* event)
+{
+    QMainWindow::focusInEvent(event);
+    // After the focus change is over, not in the middle of it.
+    QMetaObject::invokeMethod(this, [this] {
+        if (hasFocus())
+            if (QWidget* first = firstControl(this))
+                first->setFocus(Qt::TabFocusReason);
+    }, Qt::QueuedConnection);
+}
+
 void Form::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);

@@ -1,16 +1,20 @@
 #include "platform/image.h"
 
+#include "platform/keys.h"
 #include "platform/screen.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
 
 namespace platform {
 
-Image::Image(QWidget* parent, const QString& name, int index) : QWidget(parent), Control(name, index)
+Image::Image(QWidget* parent, const QString& name, int index) : QAbstractButton(parent), Control(name, index)
 {
     bindWidget(this, false);
+    setFocusPolicy(Qt::NoFocus);
+    connect(this, &QAbstractButton::clicked, this, [this] { Click(); });
 }
 
 void Image::setPicture(Picture picture)
@@ -73,10 +77,22 @@ QPixmap stretched(const QPixmap& picture, QSize size, qreal density)
 
 int StretchCount() { return stretches; }
 
+const QPixmap& Image::stretchedPicture(const QPixmap& picture) const
+{
+    const qreal density = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * density).toSize();
+    auto held = stretched_.find(picture.cacheKey());
+    if (held == stretched_.end())
+        held = stretched_.insert(picture.cacheKey(), QPixmap());
+    if (held->size() != pixels || held->devicePixelRatio() != density)
+        *held = stretched(picture, size(), density);
+    return *held;
+}
+
 void Image::PrepareStretched(const Picture& picture) const
 {
     if (stretch_ && picture && !picture->isNull())
-        stretched(*picture, size(), devicePixelRatioF());
+        stretchedPicture(*picture);
 }
 
 void Image::paintEvent(QPaintEvent*)
@@ -85,12 +101,68 @@ void Image::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     if (stretch_)
-        painter.drawPixmap(0, 0, stretched(*picture_, size(), devicePixelRatioF()));
+        painter.drawPixmap(0, 0, stretchedPicture(*picture_));
     else
         painter.drawPixmap(0, 0, *picture_);
 }
 
-void Image::mouseReleaseEvent(QMouseEvent* event) { mouseReleased(*event); }
-void Image::mouseDoubleClickEvent(QMouseEvent*) { mouseDoubleClicked(); }
+bool Image::event(QEvent* event)
+{
+    const bool handled = QAbstractButton::event(event);
+    // A picture looks the same under the mouse: the hover repaints a style
+    // asks for on buttons would only cost.
+    if (event->type() == QEvent::Polish)
+        setAttribute(Qt::WA_Hover, false);
+    return handled;
+}
+
+// Space and Enter click at once, as the mouse does on release; with a
+// modifier or held down they do nothing.
+void Image::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Space && !IsEnter(*event)) {
+        // Not a button's arrow keys: a board moves between its cards itself.
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (PlainKey(*event) && !event->isAutoRepeat())
+        click();
+    else if (!PlainKey(*event))
+        event->ignore();
+}
+
+// Pressed or released, a picture looks as it did: the mouse only notes the
+// press, and a release inside clicks as the keys do, without the repaints
+// QAbstractButton makes at once on both (the handler repaints what changed).
+void Image::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && hitButton(event->position().toPoint())) {
+        setDown(true);
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void Image::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !isDown()) {
+        event->ignore();
+        return;
+    }
+    setDown(false);
+    if (hitButton(event->position().toPoint()))
+        click();
+    else
+        event->ignore();
+}
+
+// The release that ends a double-click is no second click, whether or not a
+// press came before the double-click.
+void Image::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    setDown(false);
+    event->accept();
+}
 
 }  // namespace platform

@@ -1,7 +1,5 @@
 #include "screen/adjustmenttag.h"
 
-#include "screen/attempt.h"
-
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -48,17 +46,15 @@ void add(platform::Form& window, std::string_view property, double offset)
 template <class Object>
 void applyTag(Object& object, TagState& state)
 {
-    QString tag;
-    Attempt([&] { tag = object.Tag; });
+    const QString& tag = object.Tag;
     if (tag.isEmpty())
         return;
     state.letter = tag.front();
-    Attempt([&] {
-        if (const auto amount = TagAmount(QStringView(tag).mid(1)))
-            state.offset = *amount;
-    });
+    // An amount that is no number leaves the offset as it was.
+    if (const auto amount = TagAmount(QStringView(tag).mid(1)))
+        state.offset = *amount;
     if (const auto property = propertyOf(state.letter))
-        Attempt([&] { add(object, *property, state.offset); });
+        add(object, *property, state.offset);
 }
 
 }  // namespace

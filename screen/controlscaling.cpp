@@ -1,7 +1,5 @@
 #include "screen/controlscaling.h"
 
-#include "screen/attempt.h"
-
 #include <array>
 #include <optional>
 #include <span>
@@ -50,33 +48,28 @@ std::span<const Scaled> propertiesOf(platform::ControlKind kind)
 
 void ScaleFont(platform::Control& control, double factor)
 {
-    std::optional<double> size;
-    Attempt([&] { size = control.FontSize(); });
+    // Each step that fails says so in what it returns and is skipped.
+    const std::optional<double> size = control.FontSize();
     // When the size cannot be read the test counts as passed, as an old
     // resume-next routine would do; on a control without a font the steps
     // below fail in turn and change nothing.
     if (!size || (*size <= SmallFontLimit && factor < 1)) {
-        Attempt([&] { control.setFontName(QString::fromLatin1(SmallFace)); });
+        control.setFontName(QString::fromLatin1(SmallFace));
         // The toolkit may have changed the size with the face: read it again.
-        Attempt([&] {
-            if (const auto now = control.FontSize())
-                control.setFontSize(*now - SmallFaceStep);
-        });
+        if (const auto now = control.FontSize())
+            control.setFontSize(*now - SmallFaceStep);
     } else {
-        Attempt([&] { control.setFontSize(*size * factor); });
+        control.setFontSize(*size * factor);
     }
 }
 
 void ScaleGeometry(platform::Control& control, double xf, double yf)
 {
-    auto kind = platform::ControlKind::Other;
-    Attempt([&] { kind = control.Kind(); });
-    for (const Scaled& scaled : propertiesOf(kind)) {
+    for (const Scaled& scaled : propertiesOf(control.Kind())) {
         const double factor = scaled.axis == Axis::Horizontal ? xf : yf;
-        Attempt([&] {
-            if (const auto value = control.Number(scaled.property))
-                control.setNumber(scaled.property, *value * factor);
-        });
+        // A property the control lacks reads as nothing and is skipped.
+        if (const auto value = control.Number(scaled.property))
+            control.setNumber(scaled.property, *value * factor);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "platform/screen.h"
 #include "screen/adjustmenttag.h"
-#include "screen/attempt.h"
 #include "screen/controlscaling.h"
 
 namespace SCREENFONTSMALL {
@@ -31,14 +30,14 @@ Factors screenFactors()
 void windowStep(platform::Form& window, std::int16_t mode, double xf, double yf, TagState& tags)
 {
     if (mode == 0) {
-        Attempt([&] { window.setHeight(window.Height() * yf); });
-        Attempt([&] { window.setWidth(window.Width() * xf); });
+        window.setHeight(window.Height() * yf);
+        window.setWidth(window.Width() * xf);
         ApplyTag(window, tags);
     } else if (mode == 2) {
-        Attempt([&] { window.setWidth(platform::Screen::Width()); });
-        Attempt([&] { window.setHeight(platform::Screen::Height()); });
-        Attempt([&] { window.setTop(0); });
-        Attempt([&] { window.setLeft(0); });
+        window.setWidth(platform::Screen::Width());
+        window.setHeight(platform::Screen::Height());
+        window.setTop(0);
+        window.setLeft(0);
     }
 }
 
@@ -47,8 +46,7 @@ void controlPass(platform::Form& window, std::int16_t lastIndex, double fontFact
                  TagState* tags)
 {
     for (int i = 0; i <= lastIndex; ++i) {
-        platform::Control* control = nullptr;
-        Attempt([&] { control = window.ControlAt(i); });
+        platform::Control* control = window.ControlAt(i);
         if (!control)
             continue;
         ScaleFont(*control, fontFactor);
@@ -58,7 +56,9 @@ void controlPass(platform::Form& window, std::int16_t lastIndex, double fontFact
     }
 }
 
-void scale(platform::Form& window, std::int16_t mode)
+}  // namespace
+
+void ScaleFormToScreen(platform::Form& window, std::int16_t mode)
 {
     const Factors f = screenFactors();
     if (f.x == 1 && f.y == 1 && f.font == 1)
@@ -74,13 +74,6 @@ void scale(platform::Form& window, std::int16_t mode)
         windowStep(window, mode, f.font, f.font, tags);
         controlPass(window, lastIndex, f.font, f.font, f.font, nullptr);
     }
-}
-
-}  // namespace
-
-void ScaleFormToScreen(platform::Form& window, std::int16_t mode)
-{
-    Attempt([&] { scale(window, mode); });
 }
 
 bool IsScreenFontSmall() { return false; }

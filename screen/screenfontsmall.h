@@ -12,7 +12,8 @@ namespace SCREENFONTSMALL {
 
 // mode 0: scale the window's size and apply its adjustment tag; mode 2: spread
 // the window over the screen; any other mode: leave the window itself alone.
-// Steps the toolkit rejects are skipped; nothing fails towards the caller.
+// A step the control refuses (it says so in what it returns: no number, a
+// false write) is skipped; nothing fails towards the caller.
 void ScaleFormToScreen(platform::Form& window, std::int16_t mode);
 
 // Whether the screen uses small (96 dpi) fonts. Always false: the windows are

@@ -166,6 +166,9 @@ class TestAccessibility : public QObject {
 private slots:
     void initTestCase()
     {
+        // As app/main.cpp starts the program (the real program's language is
+        // asked over AT-SPI by the blind player).
+        QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
         platform::EnableAccessibility();
         testsupport::RegisterWindows();
     }
@@ -443,6 +446,93 @@ private slots:
         Accessible(&Slot(window, 5))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(window.Game().ConditionOf(5), Condition::Turned);
         QCOMPARE(Slot(window, 5).GetPicture(), FacePicture(window, window.Game().DealtFace(5)));
+    }
+
+    // The mouse, Space, Enter and a screen reader's press are one click of
+    // the card: on a card face down it turns, on the open card, a found card
+    // or in a stopped game nothing happens, whichever way it comes.
+    void everyInputPathClicksAlike_data()
+    {
+        QTest::addColumn<int>("path");
+        QTest::addColumn<int>("card");
+        const char* paths[] = {"mouse", "Space", "Enter", "press"};
+        const char* cards[] = {"face-down card", "open card", "found card", "stopped game"};
+        for (int path = 0; path < 4; ++path)
+            for (int card = 0; card < 4; ++card)
+                QTest::addRow("%s on a %s", paths[path], cards[card]) << path << card;
+    }
+    void everyInputPathClicksAlike()
+    {
+        enum Path { Mouse, Space, Enter, Press };
+        enum Card { FaceDown, Open, Found, Stopped };
+        QFETCH(int, path);
+        QFETCH(int, card);
+        game::GameWindow& window = ShowGame("frmmunten");
+        const game::MemoryGame& game = window.Game();
+        const auto pairs = PairsOfDeal(window);
+        int target = pairs[1].first;
+        if (card == Open) {
+            window.imgHidden_Click(target);
+        } else if (card == Found) {
+            window.imgHidden_Click(pairs[0].first);
+            window.imgHidden_Click(pairs[0].second);
+            target = pairs[0].second;
+        } else if (card == Stopped) {
+            ClickButton(window, "cmdExit");
+            QVERIFY(!game.InProgress());
+        }
+        // Every path starts with the focus on the card, so that how to play
+        // has been said before.
+        Button(window, "cmdExit").setFocus();
+        QTest::keyClick(Focus(), Qt::Key_Tab);
+        ArrowTo(window, target);
+
+        std::vector<platform::Picture> pictures;
+        std::vector<Condition> conditions;
+        for (int slot = 0; slot < game.SlotCount(); ++slot) {
+            pictures.push_back(Slot(window, slot).GetPicture());
+            conditions.push_back(game.ConditionOf(slot));
+        }
+        const QString counter = Counter(window);
+        const std::int16_t pickStep = game.PickStep();
+        QSignalSpy said(&AnnouncerOf(window), &platform::Announcer::announced);
+        QSignalSpy clicked(&Slot(window, target), &QAbstractButton::clicked);
+
+        switch (path) {
+        case Mouse:
+            ClickSlot(window, target);
+            break;
+        case Space:
+            QTest::keyClick(Focus(), Qt::Key_Space);
+            break;
+        case Enter:
+            QTest::keyClick(Focus(), Qt::Key_Return);
+            break;
+        case Press:
+            Accessible(&Slot(window, target))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            break;
+        }
+
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(Counter(window), counter);
+        const QString face = game::FaceNames(window.Variant().definition())[size_t(game.DealtFace(target))];
+        if (card == FaceDown) {
+            QCOMPARE(game.ConditionOf(target), Condition::Turned);
+            QCOMPARE(game.PickStep(), std::int16_t(2));
+            pictures[size_t(target)] = FacePicture(window, game.DealtFace(target));
+            conditions[size_t(target)] = Condition::Turned;
+            QCOMPARE(said.count(), 1);
+            QCOMPARE(said.at(0).at(0).toString(), face);
+            QVERIFY(Name(&Slot(window, target)).endsWith(", open: " + face));
+        } else {
+            QCOMPARE(game.PickStep(), pickStep);
+            QCOMPARE(said.count(), 0);
+        }
+        for (int slot = 0; slot < game.SlotCount(); ++slot) {
+            QVERIFY2(Slot(window, slot).GetPicture() == pictures[size_t(slot)], qPrintable(QString::number(slot)));
+            QVERIFY2(game.ConditionOf(slot) == conditions[size_t(slot)], qPrintable(QString::number(slot)));
+        }
+        QCOMPARE(Focus(), &Slot(window, target));
     }
 
     // The designed order stays; the board is one stop after it and keeps the

@@ -82,6 +82,35 @@ private slots:
         QCOMPARE(platform::StretchCount(), scaledBefore);
     }
 
+    // Once the faces are ready, a whole game with a miss on every pair (the
+    // backs come again) and every pair found scales no picture, at the
+    // screen's own density (the 2x run: a board larger than Qt's pixmap
+    // cache).
+    void noPictureScaledOnATurnAfterTheDeal_data() { AddVariantColumn(); }
+    void noPictureScaledOnATurnAfterTheDeal()
+    {
+        QFETCH(QString, name);
+        game::GameWindow& window = ShowGame(name);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.devicePixelRatioF(), qEnvironmentVariable("MEMORIE_EXPECT_DENSITY", "1").toDouble());
+        QTRY_VERIFY(!window.PreparingFaces());
+        const int scaledBefore = platform::StretchCount();
+        const auto pairs = PairsOfDeal(window);
+        for (size_t pair = 0; pair < pairs.size(); ++pair) {
+            ClickSlot(window, pairs[pair].first);
+            ClickSlot(window, pairs[(pair + 1) % pairs.size()].first);  // a miss: both turn back
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(window.Game().Guesses(), std::int16_t(pairs.size()));
+        for (const auto& [first, second] : pairs) {
+            ClickSlot(window, first);
+            ClickSlot(window, second);
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(!window.Game().InProgress());
+        QCOMPARE(platform::StretchCount(), scaledBefore);
+    }
+
     void windowsKeepTheirOwnGames()
     {
         std::vector<game::GameWindow*> windows;

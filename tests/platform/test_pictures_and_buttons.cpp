@@ -114,6 +114,16 @@ private slots:
         QTest::mousePress(widget, Qt::LeftButton);
         QTest::mouseRelease(widget, Qt::LeftButton, {}, QPoint(-5, -5));
         QCOMPARE(clicks, 3);
+        // A double-click whose second press comes before the double-click
+        // event: still one click.
+        const QPoint centre = widget->rect().center();
+        QTest::mouseClick(widget, Qt::LeftButton, {}, centre);
+        QTest::mousePress(widget, Qt::LeftButton, {}, centre);
+        QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(centre), QPointF(widget->mapToGlobal(centre)),
+                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &second);
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, centre);
+        QCOMPARE(clicks, 4);
     }
 
     void refreshRepaintsAtOnce()

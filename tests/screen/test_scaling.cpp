@@ -77,11 +77,12 @@ double number(const Form& window, const QString& target, const QString& property
 }
 
 // A control of any kind with every numeric property the routine knows, all
-// starting at 1000 twips; it records the order of the writes.
+// starting at 1000 twips but the one it refuses, which reads as nothing and
+// takes no write; it records the order of the writes.
 class FakeControl : public platform::Control {
 public:
-    FakeControl(ControlKind kind, std::string throwOn)
-        : Control(QStringLiteral("fake"), -1), kind_(kind), throwOn_(std::move(throwOn))
+    FakeControl(ControlKind kind, std::string refuses)
+        : Control(QStringLiteral("fake"), -1), kind_(kind), refuses_(std::move(refuses))
     {
         for (const char* name : AllProperties)
             values_[name] = 1000;
@@ -89,13 +90,15 @@ public:
     ControlKind Kind() const override { return kind_; }
     std::optional<double> Number(std::string_view property) const override
     {
-        if (property == throwOn_)
-            throw std::runtime_error("refused");
+        if (property == refuses_)
+            return std::nullopt;
         const auto it = values_.find(property);
         return it == values_.end() ? std::nullopt : std::optional<double>(it->second);
     }
     bool setNumber(std::string_view property, double value) override
     {
+        if (property == refuses_)
+            return false;
         writes.append(QString::fromLatin1(property.data(), qsizetype(property.size())));
         values_[std::string(property)] = value;
         return true;
@@ -107,7 +110,7 @@ public:
 
 private:
     ControlKind kind_;
-    std::string throwOn_;
+    std::string refuses_;
     std::map<std::string, double, std::less<>> values_;
 };
 
@@ -387,7 +390,7 @@ void TestScaling::tags()
 void TestScaling::kinds_data()
 {
     QTest::addColumn<int>("kind");
-    QTest::addColumn<QString>("throwOn");
+    QTest::addColumn<QString>("refuses");
     QTest::addColumn<QStringList>("order");
     QTest::addColumn<QStringList>("vertical");
     QTest::newRow("line") << int(ControlKind::Line) << QString() << QStringList{"X1", "Y1", "X2", "Y2"}
@@ -400,17 +403,17 @@ void TestScaling::kinds_data()
                              << QStringList{"ButtonHeight", "Height", "Top"};
     QTest::newRow("other") << int(ControlKind::Other) << QString() << QStringList{"Width", "Height", "Top", "Left"}
                            << QStringList{"Height", "Top"};
-    QTest::newRow("other, Height throws") << int(ControlKind::Other) << "Height"
+    QTest::newRow("other, Height refused") << int(ControlKind::Other) << "Height"
                                           << QStringList{"Width", "Top", "Left"} << QStringList{"Top"};
 }
 
 void TestScaling::kinds()
 {
     QFETCH(int, kind);
-    QFETCH(QString, throwOn);
+    QFETCH(QString, refuses);
     QFETCH(QStringList, order);
     QFETCH(QStringList, vertical);
-    FakeControl fake(ControlKind(kind), throwOn.toStdString());
+    FakeControl fake(ControlKind(kind), refuses.toStdString());
     const double xf = xfFor(1280);
     const double yf = yfFor(1024);
 
@@ -419,7 +422,7 @@ void TestScaling::kinds()
     QCOMPARE(fake.writes, order);
     for (const char* name : FakeControl::AllProperties) {
         const QString property = QString::fromLatin1(name);
-        if (property == throwOn)
+        if (property == refuses)
             continue;
         const double factor = !order.contains(property) ? 1 : vertical.contains(property) ? yf : xf;
         QCOMPARE(fake.Number(name).value_or(-1), 1000 * factor);

@@ -1,0 +1,14 @@
+#pragma once
+// Keys as the controls read them.
+
+#include <QKeyEvent>
+
+namespace platform {
+
+// Return on the main keyboard or Enter on the keypad.
+inline bool IsEnter(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter; }
+
+// No modifier held, the keypad's own flag aside.
+inline bool PlainKey(const QKeyEvent& key) { return (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier; }
+
+}  // namespace platform
