@@ -10,7 +10,7 @@
 
 namespace game {
 namespace {
-// The exit button's caption tells its handler whether a game runs.
+// The exit button's two captions: Stop while a game runs, Uit otherwise.
 const QString kExitCaption = QStringLiteral("&Uit");
 const QString kStopCaption = QStringLiteral("&Stop");
 }  // namespace

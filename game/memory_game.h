@@ -34,7 +34,7 @@ public:
     // The face dealt onto slot, kept after it is found (for redrawing a board). Out of range: -1.
     std::int16_t DealtFace(int slot) const;
     CardCondition ConditionOf(int slot) const;
-    // Picks(index) for index 0..2; entry 1 is the first card of a turn, entry 2 the second.
+    // The picks of the turn, index 0..2; entry 1 is the first card of a turn, entry 2 the second.
     std::int16_t Pick(int index) const { return picks_.at(static_cast<std::size_t>(index)); }
     std::int16_t PickStep() const { return pickStep_; }
     std::int16_t Guesses() const { return guesses_; }

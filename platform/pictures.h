@@ -32,7 +32,7 @@ double PictureDensity(const QString& name, double screenDensity);
 // The names of all 28 pictures the game embeds.
 QStringList AllPictureNames();
 
-// Decodes GIF, JPEG, PNG, icon or bitmap bytes with Qt's image readers, the
+// Decodes GIF, JPEG, PNG, PPM, icon or bitmap bytes with Qt's image readers, the
 // format told by the contents. A null image when the bytes cannot be decoded.
 QImage DecodePicture(const QByteArray& bytes);
 

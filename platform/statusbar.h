@@ -36,7 +36,8 @@ public:
     void setPanelTag(int number, const QString& tag);
 
     // The pixel rectangle of a panel in the bar's own coordinates, with the
-    // panel counted from 0; nothing when there is no such panel.
+    // panel counted from 0 as the common controls' SB_GETRECT counts it (the
+    // progress bar is placed by that call); nothing when there is no such panel.
     std::optional<QRect> PanelRect(int part) const;
 
     // What a date or time panel shows now.
