@@ -1,6 +1,7 @@
 #include "game/accessible_board.h"
 
 #include "game/board_navigation.h"
+#include "platform/keys.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -209,7 +210,7 @@ bool AccessibleBoard::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        if (!platform::PlainKey(*key))
             break;
         if (const std::optional<Direction> direction = ArrowDirection(key->key())) {
             MoveFocus(NeighbourCard(AreasOf(controls_.cards), slot, *direction));

@@ -30,18 +30,19 @@ bool run(const QString& program, const QStringList& arguments, QString* output =
     return true;
 }
 
-// The numbers of a property of a window (xprop), in the order listed.
-QList<int> numbers(WId window, const char* property)
+// The numbers of a property of a window (xprop), in the order listed;
+// decimal or, as xprop shows the Motif hints, hexadecimal.
+QList<qint64> numbers(WId window, const char* property)
 {
     QString text;
     run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), QString::fromLatin1(property)},
         &text);
-    QList<int> values;
+    QList<qint64> values;
     const qsizetype equals = text.indexOf(QLatin1Char('='));
     if (equals < 0)
         return values;
     for (const QString& field : text.mid(equals + 1).split(QLatin1Char(',')))
-        values.append(field.trimmed().toInt());
+        values.append(field.trimmed().toLongLong(nullptr, 0));
     return values;
 }
 
@@ -77,8 +78,8 @@ QRect ClientRect(WId window)
 QMargins FrameExtents(WId window)
 {
     // left, right, top, bottom
-    const QList<int> frame = numbers(window, "_NET_FRAME_EXTENTS");
-    return frame.size() == 4 ? QMargins(frame[0], frame[2], frame[1], frame[3]) : QMargins();
+    const QList<qint64> frame = numbers(window, "_NET_FRAME_EXTENTS");
+    return frame.size() == 4 ? QMargins(int(frame[0]), int(frame[2]), int(frame[1]), int(frame[3])) : QMargins();
 }
 
 QRect OuterRect(WId window) { return ClientRect(window).marginsAdded(FrameExtents(window)); }
@@ -138,15 +139,9 @@ WId TopmostWindow()
 
 QList<quint32> MotifHints(WId window)
 {
-    QString text;
-    run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), QStringLiteral("_MOTIF_WM_HINTS")},
-        &text);
     QList<quint32> values;
-    const qsizetype equals = text.indexOf(QLatin1Char('='));
-    if (equals < 0)
-        return values;
-    for (const QString& field : text.mid(equals + 1).split(QLatin1Char(',')))
-        values.append(field.trimmed().toUInt(nullptr, 0));
+    for (const qint64 value : numbers(window, "_MOTIF_WM_HINTS"))
+        values.append(quint32(value));
     return values;
 }
 
