@@ -1,7 +1,7 @@
 #include "game/game_windows_registry.h"
-#include "platform/accessibility.h"
-#include "platform/display.h"
-#include "platform/forms.h"
+#include "platform/accessibility/accessibility.h"
+#include "platform/desktop/display.h"
+#include "platform/forms/forms.h"
 #include "shell/shell_windows_registry.h"
 #include "windows/window_names.h"
 

@@ -18,11 +18,11 @@
 
 #include "game/game_window.h"
 #include "game/game_windows_registry.h"
-#include "platform/accessibility.h"
-#include "platform/button.h"
-#include "platform/forms.h"
-#include "platform/image.h"
-#include "platform/pictures.h"
+#include "platform/accessibility/accessibility.h"
+#include "platform/controls/button.h"
+#include "platform/forms/forms.h"
+#include "platform/controls/image.h"
+#include "platform/pictures/pictures.h"
 #include "shell/shell_windows_registry.h"
 #include "windows/window_names.h"
 

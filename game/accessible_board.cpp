@@ -1,7 +1,7 @@
 #include "game/accessible_board.h"
 
-#include "game/board_navigation.h"
-#include "platform/keys.h"
+#include "game/model/board_navigation.h"
+#include "platform/controls/keys.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>

@@ -11,10 +11,10 @@
 // and the second card of a miss is announced only as "geen paar": on screen
 // it shows its face for a flash only.
 
-#include "game/memory_game.h"
-#include "game/turn_outcome.h"
-#include "platform/accessibility.h"
-#include "platform/announcer.h"
+#include "game/model/memory_game.h"
+#include "game/model/turn_outcome.h"
+#include "platform/accessibility/accessibility.h"
+#include "platform/accessibility/announcer.h"
 
 #include <QObject>
 #include <QString>

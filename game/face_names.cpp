@@ -1,17 +1,8 @@
 #include "game/face_names.h"
 
-#include <QRegularExpression>
+#include "game/model/face_name.h"
 
 namespace game {
-
-QString FaceName(const QString& picture)
-{
-    static const QRegularExpression money(QStringLiteral("^(?:Coin|Note)(\\d+)(Cent|Euro)(?:Large)?$"));
-    const QRegularExpressionMatch match = money.match(picture);
-    if (!match.hasMatch())
-        return {};
-    return match.captured(1) + QLatin1Char(' ') + match.captured(2).toLower();
-}
 
 std::vector<QString> FaceNames(const platform::FormDef& window)
 {
@@ -21,7 +12,7 @@ std::vector<QString> FaceNames(const platform::FormDef& window)
             continue;
         if (names.size() <= size_t(control.index))
             names.resize(size_t(control.index) + 1);
-        names[size_t(control.index)] = FaceName(QString::fromLatin1(control.picture));
+        names[size_t(control.index)] = QString::fromStdString(faceName(control.picture));
     }
     return names;
 }

@@ -1,8 +1,7 @@
 #pragma once
-// What a card face is called when it is read out: the value of the coin or
-// banknote in its picture.
+// The names of the faces a game window holds, read out when a card turns.
 
-#include "platform/formdef.h"
+#include "platform/forms/formdef.h"
 
 #include <QString>
 
@@ -10,11 +9,8 @@
 
 namespace game {
 
-// "2 euro" for Coin2Euro, "50 cent" for Coin50Cent, "100 euro" for
-// Note100Euro and its large print; empty for a picture of no money.
-QString FaceName(const QString& picture);
-
-// The names of the faces a game window holds, by face number.
+// By face number: the pictures of the window's imgChoice holders, gaps
+// (an index no holder has) left empty.
 std::vector<QString> FaceNames(const platform::FormDef& window);
 
 }  // namespace game

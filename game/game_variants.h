@@ -1,7 +1,7 @@
 #pragma once
 // The three games differ only in these values; one window class plays them all.
 
-#include "platform/formdef.h"
+#include "platform/forms/formdef.h"
 
 #include <array>
 #include <cstdint>

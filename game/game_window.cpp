@@ -1,11 +1,11 @@
 #include "game/game_window.h"
 
 #include "game/face_names.h"
-#include "platform/button.h"
-#include "platform/forms.h"
-#include "platform/image.h"
-#include "platform/label.h"
-#include "platform/screen.h"
+#include "platform/controls/button.h"
+#include "platform/forms/forms.h"
+#include "platform/controls/image.h"
+#include "platform/controls/label.h"
+#include "platform/desktop/screen.h"
 #include "screen/screenfontsmall.h"
 
 namespace game {

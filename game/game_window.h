@@ -5,10 +5,10 @@
 
 #include "game/accessible_board.h"
 #include "game/game_variants.h"
-#include "game/memory_game.h"
-#include "game/random_source.h"
-#include "platform/form.h"
-#include "platform/picture.h"
+#include "game/model/memory_game.h"
+#include "game/model/random_source.h"
+#include "platform/forms/form.h"
+#include "platform/pictures/picture.h"
 
 #include <QTimer>
 

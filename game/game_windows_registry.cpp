@@ -2,7 +2,7 @@
 
 #include "game/game_variants.h"
 #include "game/game_window.h"
-#include "platform/forms.h"
+#include "platform/forms/forms.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 // first character picks the property (L, T, H or W, upper case only); the rest
 // is the amount.
 
-#include "platform/control.h"
-#include "platform/form.h"
+#include "platform/controls/control.h"
+#include "platform/forms/form.h"
 
 #include <QChar>
 #include <QStringView>

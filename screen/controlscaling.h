@@ -2,7 +2,7 @@
 // Scaling of one control: its font by one factor, and its geometry by a
 // horizontal and a vertical factor, in the property order of its kind.
 
-#include "platform/control.h"
+#include "platform/controls/control.h"
 
 namespace SCREENFONTSMALL {
 

@@ -1,6 +1,6 @@
 #include "screen/screenfontsmall.h"
 
-#include "platform/screen.h"
+#include "platform/desktop/screen.h"
 #include "screen/adjustmenttag.h"
 #include "screen/controlscaling.h"
 

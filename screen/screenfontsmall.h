@@ -4,7 +4,7 @@
 // and geometry of all its controls, first by the screen factors and then once
 // more by the font-dpi factor.
 
-#include "platform/form.h"
+#include "platform/forms/form.h"
 
 #include <cstdint>
 

@@ -43,26 +43,23 @@ memorie_install() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
 }
 
-# memorie_build [target...]: builds the targets named, or everything.
-# MEMORIE_CMAKE_ARGS, an array, adds CMake options (the sanitizer build sets its
-# flags this way).
+# memorie_build [target...]: configures the build folder from a preset of
+# CMakePresets.json (MEMORIE_PRESET: release unless told) and builds the
+# targets named, or everything.
 memorie_build() {
-  cmake -S "$MEMORIE_ROOT" -B "$MEMORIE_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    ${MEMORIE_CMAKE_ARGS[@]+"${MEMORIE_CMAKE_ARGS[@]}"} >/dev/null
+  local preset=${MEMORIE_PRESET:-release}
+  (cd "$MEMORIE_ROOT" && cmake --preset "$preset" -B "$MEMORIE_BUILD" >/dev/null)
   local targets=()
   [ $# -gt 0 ] && targets=(--target "$@")
   cmake --build "$MEMORIE_BUILD" --parallel "$(nproc)" "${targets[@]}"
 }
 
 # The tests built with AddressSanitizer and UndefinedBehaviorSanitizer, in a
-# folder of their own.
+# folder of their own (the preset sanitizers).
 MEMORIE_ASAN_BUILD=${MEMORIE_ASAN_BUILD:-$MEMORIE_ROOT/build-asan}
 # memorie_build_sanitized [target...]
 memorie_build_sanitized() {
-  local MEMORIE_BUILD=$MEMORIE_ASAN_BUILD
-  local MEMORIE_CMAKE_ARGS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo
-    "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer")
-  memorie_build "$@"
+  MEMORIE_PRESET=sanitizers MEMORIE_BUILD=$MEMORIE_ASAN_BUILD memorie_build "$@"
 }
 
 # How a sanitizer build runs: stop at the first report, with its whole stack.

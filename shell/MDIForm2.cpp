@@ -1,7 +1,7 @@
 #include "shell/MDIForm2.h"
 
-#include "platform/forms.h"
-#include "platform/menu.h"
+#include "platform/forms/forms.h"
+#include "platform/controls/menu.h"
 #include "windows/shell_windows.h"
 #include "windows/window_names.h"
 

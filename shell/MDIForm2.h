@@ -2,7 +2,7 @@
 // The main window: the frame that holds the welcome screen, the chooser and
 // the info screen, with the menu "OPENEN " > "&Basis".
 
-#include "platform/form.h"
+#include "platform/forms/form.h"
 
 namespace shell {
 

@@ -1,7 +1,7 @@
 #include "shell/centring.h"
 
-#include "platform/form.h"
-#include "platform/screen.h"
+#include "platform/forms/form.h"
+#include "platform/desktop/screen.h"
 
 #include <algorithm>
 

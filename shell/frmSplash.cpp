@@ -1,8 +1,8 @@
 #include "shell/frmSplash.h"
 
-#include "platform/button.h"
-#include "platform/forms.h"
-#include "platform/label.h"
+#include "platform/controls/button.h"
+#include "platform/forms/forms.h"
+#include "platform/controls/label.h"
 #include "shell/centring.h"
 #include "windows/shell_windows.h"
 #include "windows/window_names.h"

@@ -2,7 +2,7 @@
 // The game chooser: one button per game and the STOP sign that leads to the
 // info screen. It stays open behind whatever it shows.
 
-#include "platform/form.h"
+#include "platform/forms/form.h"
 
 namespace platform {
 class Label;

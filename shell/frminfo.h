@@ -3,7 +3,7 @@
 // while the slogan scrolls past, and ends the program 151 ticks after it
 // opened.
 
-#include "platform/form.h"
+#include "platform/forms/form.h"
 
 namespace platform {
 class Announcer;

@@ -1,7 +1,7 @@
 #include "shell/frmmecenaat1.h"
 
-#include "platform/button.h"
-#include "platform/forms.h"
+#include "platform/controls/button.h"
+#include "platform/forms/forms.h"
 #include "shell/centring.h"
 #include "windows/shell_windows.h"
 #include "windows/window_names.h"

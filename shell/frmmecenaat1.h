@@ -1,7 +1,7 @@
 #pragma once
 // The welcome screen: names the maker and leads to the game chooser.
 
-#include "platform/form.h"
+#include "platform/forms/form.h"
 
 namespace shell {
 

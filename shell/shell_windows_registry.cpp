@@ -1,6 +1,6 @@
 #include "shell/shell_windows_registry.h"
 
-#include "platform/forms.h"
+#include "platform/forms/forms.h"
 #include "shell/MDIForm2.h"
 #include "shell/frmSplash.h"
 #include "shell/frminfo.h"

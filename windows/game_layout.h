@@ -4,7 +4,7 @@
 // holders and a hidden card back. Each window file fills in its own values;
 // GameWindowDefinition turns them into the window definition.
 
-#include "platform/formdef.h"
+#include "platform/forms/formdef.h"
 
 #include <QColor>
 

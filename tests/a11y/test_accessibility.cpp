@@ -5,16 +5,16 @@
 
 #include "game_window_driver.h"
 
-#include "game/board_navigation.h"
+#include "game/model/board_navigation.h"
 #include "game/face_names.h"
 #include "game/game_variants.h"
 #include "game/game_windows_registry.h"
-#include "platform/accessibility.h"
-#include "platform/announcer.h"
-#include "platform/forms.h"
+#include "platform/accessibility/accessibility.h"
+#include "platform/accessibility/announcer.h"
+#include "platform/forms/forms.h"
 #include "shell/frminfo.h"
-#include "platform/progressbar.h"
-#include "platform/statusbar.h"
+#include "platform/controls/progressbar.h"
+#include "platform/controls/statusbar.h"
 #include "program.h"
 
 #include <QAccessible>

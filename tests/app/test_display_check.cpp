@@ -2,7 +2,7 @@
 // one line that says why, in Dutch and English, and exit status 1; with a
 // display it starts and keeps running.
 
-#include "platform/display.h"
+#include "platform/desktop/display.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The program draws with the system's own fontconfig setup, as every desktop
 // program does, and the design faces' stand-ins resolve under it.
 
-#include "platform/fonts.h"
+#include "platform/text/fonts.h"
 
 #include <QApplication>
 #include <QFontDatabase>

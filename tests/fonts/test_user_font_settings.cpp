@@ -9,8 +9,8 @@
 // screen under each caption and the test looks at the pixels.
 
 #include "game/game_windows_registry.h"
-#include "platform/forms.h"
-#include "platform/label.h"
+#include "platform/forms/forms.h"
+#include "platform/controls/label.h"
 #include "shell/shell_windows_registry.h"
 #include "windows/window_names.h"
 

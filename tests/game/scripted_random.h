@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/card_list.h"
-#include "game/random_source.h"
+#include "game/model/card_list.h"
+#include "game/model/random_source.h"
 
 namespace testsupport {
 

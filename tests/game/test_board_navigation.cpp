@@ -1,8 +1,9 @@
 // Arrow keys on the three boards, the mixed one with its empty cells and its
 // slot numbers out of reading order; and the names of the faces.
 
-#include "game/board_navigation.h"
+#include "game/model/board_navigation.h"
 #include "game/face_names.h"
+#include "game/model/face_name.h"
 #include "windows/game_windows.h"
 
 #include <QtTest>
@@ -124,13 +125,14 @@ private slots:
         QTest::newRow("banknote in large print") << "Note50EuroLarge" << "50 euro";
         QTest::newRow("chooser button picture") << "Coin10CentButton" << "";
         QTest::newRow("card back") << "CardBack" << "";
+        QTest::newRow("no value") << "CoinEuro" << "";
         QTest::newRow("nothing") << "" << "";
     }
     void faceName()
     {
         QFETCH(QString, picture);
         QFETCH(QString, expected);
-        QCOMPARE(game::FaceName(picture), expected);
+        QCOMPARE(QString::fromStdString(game::faceName(picture.toStdString())), expected);
     }
 
     // Face numbers follow the holders' indexes, gaps included, and every

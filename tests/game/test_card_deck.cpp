@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "game/card_list.h"
-#include "game/random_source.h"
+#include "game/model/card_list.h"
+#include "game/model/random_source.h"
 #include "scripted_random.h"
 
 using game::CardList;

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "game/memory_game.h"
-#include "game/random_source.h"
+#include "game/model/memory_game.h"
+#include "game/model/random_source.h"
 #include "scripted_random.h"
 #include "deal.h"
 

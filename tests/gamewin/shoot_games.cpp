@@ -8,8 +8,8 @@
 #include "game/game_window.h"
 #include "deal.h"
 #include "game/game_windows_registry.h"
-#include "platform/forms.h"
-#include "platform/image.h"
+#include "platform/forms/forms.h"
+#include "platform/controls/image.h"
 
 #include <QApplication>
 #include <QDir>

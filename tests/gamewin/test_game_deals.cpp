@@ -5,7 +5,7 @@
 #include "game_window_driver.h"
 
 #include "game/game_windows_registry.h"
-#include "platform/image.h"
+#include "platform/controls/image.h"
 
 #include <QtTest>
 

@@ -2,13 +2,13 @@
 // cells and the hidden picture holders.
 
 #include "game/game_variants.h"
-#include "platform/button.h"
-#include "platform/fonts.h"
-#include "platform/form.h"
-#include "platform/image.h"
-#include "platform/label.h"
-#include "platform/pictures.h"
-#include "platform/screen.h"
+#include "platform/controls/button.h"
+#include "platform/text/fonts.h"
+#include "platform/forms/form.h"
+#include "platform/controls/image.h"
+#include "platform/controls/label.h"
+#include "platform/pictures/pictures.h"
+#include "platform/desktop/screen.h"
 
 #include <QtTest>
 

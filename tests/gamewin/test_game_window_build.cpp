@@ -5,7 +5,7 @@
 #include "game_window_driver.h"
 
 #include "game/game_windows_registry.h"
-#include "platform/screen.h"
+#include "platform/desktop/screen.h"
 #include "screen/screenfontsmall.h"
 
 #include <QtTest>

@@ -4,12 +4,12 @@
 // caption is drawn smaller; where it fits, the drawing is what it always was.
 
 #include "game/game_windows_registry.h"
-#include "platform/button.h"
-#include "platform/form.h"
-#include "platform/forms.h"
-#include "platform/label.h"
-#include "platform/screen.h"
-#include "platform/textfit.h"
+#include "platform/controls/button.h"
+#include "platform/forms/form.h"
+#include "platform/forms/forms.h"
+#include "platform/controls/label.h"
+#include "platform/desktop/screen.h"
+#include "platform/text/textfit.h"
 #include "windows/game_windows.h"
 #include "windows/shell_windows.h"
 

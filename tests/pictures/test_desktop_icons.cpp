@@ -2,7 +2,7 @@
 // exactly its size on a transparent background, and the 32-pixel one is the
 // very window icon the program shows.
 
-#include "platform/pictures.h"
+#include "platform/pictures/pictures.h"
 
 #include <QImage>
 #include <QTest>

@@ -1,7 +1,7 @@
 // The decoder reads each picture format the game may embed, telling the
 // format from the bytes alone.
 
-#include "platform/pictures.h"
+#include "platform/pictures/pictures.h"
 
 #include <QBuffer>
 #include <QImageWriter>

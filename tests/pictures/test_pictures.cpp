@@ -5,8 +5,8 @@
 // this suite at scale factor 1 and 2.
 
 #include "image_difference.h"
-#include "platform/image.h"
-#include "platform/pictures.h"
+#include "platform/controls/image.h"
+#include "platform/pictures/pictures.h"
 
 #include <QGuiApplication>
 #include <QImageReader>

@@ -2,16 +2,16 @@
 // The window the control tests share: one control of each kind, and small
 // helpers to show, paint and click it.
 
-#include "platform/button.h"
-#include "platform/form.h"
-#include "platform/frame.h"
-#include "platform/image.h"
-#include "platform/label.h"
-#include "platform/menu.h"
-#include "platform/progressbar.h"
-#include "platform/screen.h"
-#include "platform/statusbar.h"
-#include "platform/timer.h"
+#include "platform/controls/button.h"
+#include "platform/forms/form.h"
+#include "platform/controls/frame.h"
+#include "platform/controls/image.h"
+#include "platform/controls/label.h"
+#include "platform/controls/menu.h"
+#include "platform/controls/progressbar.h"
+#include "platform/desktop/screen.h"
+#include "platform/controls/statusbar.h"
+#include "platform/controls/timer.h"
 
 #include <QFontInfo>
 #include <QLayout>

@@ -2,8 +2,8 @@
 // A window for the platform tests that writes its Load and Activate events
 // into one shared log, so a test can check their order across windows.
 
-#include "platform/form.h"
-#include "platform/forms.h"
+#include "platform/forms/form.h"
+#include "platform/forms/forms.h"
 #include "windows.h"
 
 #include <QCoreApplication>

@@ -4,8 +4,8 @@
 
 #include "loggedform.h"
 
-#include "platform/label.h"
-#include "platform/screen.h"
+#include "platform/controls/label.h"
+#include "platform/desktop/screen.h"
 
 #include <QApplication>
 #include <QMdiArea>

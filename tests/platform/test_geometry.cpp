@@ -4,9 +4,9 @@
 
 #include "loggedform.h"
 
-#include "platform/label.h"
-#include "platform/screen.h"
-#include "platform/statusbar.h"
+#include "platform/controls/label.h"
+#include "platform/desktop/screen.h"
+#include "platform/controls/statusbar.h"
 
 #include <QMdiSubWindow>
 #include <QtTest>

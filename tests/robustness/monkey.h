@@ -4,7 +4,7 @@
 
 #include "robustness.h"
 
-#include "platform/menu.h"
+#include "platform/controls/menu.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -3,9 +3,9 @@
 #include "deal.h"
 #include "windows.h"
 #include "game/game_windows_registry.h"
-#include "platform/menu.h"
-#include "platform/progressbar.h"
-#include "platform/timer.h"
+#include "platform/controls/menu.h"
+#include "platform/controls/progressbar.h"
+#include "platform/controls/timer.h"
 #include "shell/frminfo.h"
 #include "shell/shell_windows_registry.h"
 

@@ -7,9 +7,9 @@
 #include "game_window_driver.h"
 
 #include "game/game_window.h"
-#include "platform/button.h"
-#include "platform/forms.h"
-#include "platform/image.h"
+#include "platform/controls/button.h"
+#include "platform/forms/forms.h"
+#include "platform/controls/image.h"
 
 #include <QObject>
 #include <QString>

@@ -4,8 +4,8 @@
 
 #include "robustness.h"
 
-#include "platform/menu.h"
-#include "platform/timer.h"
+#include "platform/controls/menu.h"
+#include "platform/controls/timer.h"
 #include "shell/frminfo.h"
 
 #include <QPointer>

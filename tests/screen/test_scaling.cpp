@@ -3,9 +3,9 @@
 // values computed the way the routine computes them (float screen factors,
 // font-dpi factor 96 / 120).
 
-#include "platform/form.h"
-#include "platform/formdef.h"
-#include "platform/screen.h"
+#include "platform/forms/form.h"
+#include "platform/forms/formdef.h"
+#include "platform/desktop/screen.h"
 #include "screen/controlscaling.h"
 #include "screen/screenfontsmall.h"
 

@@ -4,9 +4,9 @@
 // the pictures go to.
 
 #include "game/game_windows_registry.h"
-#include "platform/button.h"
-#include "platform/forms.h"
-#include "platform/menu.h"
+#include "platform/controls/button.h"
+#include "platform/forms/forms.h"
+#include "platform/controls/menu.h"
 #include "shell/shell_windows_registry.h"
 
 #include <QApplication>

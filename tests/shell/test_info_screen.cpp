@@ -4,14 +4,14 @@
 #include "program.h"
 #include "windows.h"
 
-#include "platform/button.h"
-#include "platform/forms.h"
-#include "platform/label.h"
-#include "platform/menu.h"
-#include "platform/progressbar.h"
-#include "platform/screen.h"
-#include "platform/statusbar.h"
-#include "platform/timer.h"
+#include "platform/controls/button.h"
+#include "platform/forms/forms.h"
+#include "platform/controls/label.h"
+#include "platform/controls/menu.h"
+#include "platform/controls/progressbar.h"
+#include "platform/desktop/screen.h"
+#include "platform/controls/statusbar.h"
+#include "platform/controls/timer.h"
 #include "shell/frminfo.h"
 
 #include <QApplication>

@@ -4,11 +4,11 @@
 #include "program.h"
 #include "windows.h"
 
-#include "platform/button.h"
-#include "platform/forms.h"
-#include "platform/label.h"
-#include "platform/menu.h"
-#include "platform/screen.h"
+#include "platform/controls/button.h"
+#include "platform/forms/forms.h"
+#include "platform/controls/label.h"
+#include "platform/controls/menu.h"
+#include "platform/desktop/screen.h"
 #include "shell/MDIForm2.h"
 
 #include <QApplication>

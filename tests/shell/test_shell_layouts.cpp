@@ -3,12 +3,12 @@
 
 #include "program.h"
 
-#include "platform/button.h"
-#include "platform/forms.h"
-#include "platform/frame.h"
-#include "platform/label.h"
-#include "platform/menu.h"
-#include "platform/screen.h"
+#include "platform/controls/button.h"
+#include "platform/forms/forms.h"
+#include "platform/controls/frame.h"
+#include "platform/controls/label.h"
+#include "platform/controls/menu.h"
+#include "platform/desktop/screen.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

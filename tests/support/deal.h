@@ -1,7 +1,7 @@
 #pragma once
 // Reading a deal: which slots hold the same face and which do not.
 
-#include "game/memory_game.h"
+#include "game/model/memory_game.h"
 
 namespace testsupport {
 

@@ -6,10 +6,10 @@
 #include "game/game_window.h"
 #include "deal.h"
 #include "windows.h"
-#include "platform/button.h"
-#include "platform/forms.h"
-#include "platform/image.h"
-#include "platform/label.h"
+#include "platform/controls/button.h"
+#include "platform/forms/forms.h"
+#include "platform/controls/image.h"
+#include "platform/controls/label.h"
 
 #include <QApplication>
 #include <QTest>

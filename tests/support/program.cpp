@@ -2,8 +2,8 @@
 #include "windows.h"
 
 #include "game/game_windows_registry.h"
-#include "platform/forms.h"
-#include "platform/screen.h"
+#include "platform/forms/forms.h"
+#include "platform/desktop/screen.h"
 #include "shell/shell_windows_registry.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // reader's, the real display's): its windows registered by name, a started
 // program, and a count of the times the program ended.
 
-#include "platform/form.h"
+#include "platform/forms/form.h"
 
 #include <QStringList>
 

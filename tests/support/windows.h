@@ -2,7 +2,7 @@
 // The program's windows as the tests reach them, and ending them so that the
 // next test starts with none.
 
-#include "platform/forms.h"
+#include "platform/forms/forms.h"
 
 namespace testsupport {
 

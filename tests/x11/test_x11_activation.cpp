@@ -14,10 +14,10 @@
 
 #include "game/game_variants.h"
 #include "game/game_window.h"
-#include "platform/button.h"
-#include "platform/forms.h"
-#include "platform/image.h"
-#include "platform/screen.h"
+#include "platform/controls/button.h"
+#include "platform/forms/forms.h"
+#include "platform/controls/image.h"
+#include "platform/desktop/screen.h"
 
 #include <QApplication>
 #include <QDir>

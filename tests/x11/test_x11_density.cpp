@@ -5,8 +5,8 @@
 #include "image_difference.h"
 #include "game/game_window.h"
 #include "game/game_windows_registry.h"
-#include "platform/forms.h"
-#include "platform/image.h"
+#include "platform/forms/forms.h"
+#include "platform/controls/image.h"
 #include "windows/game_windows.h"
 
 #include <QApplication>

@@ -1,0 +1,19 @@
+# The program is built in layers, each a library that links only the layers
+# below it: the game model (no Qt), the platform over Qt, the windows, the
+# program. A layer's headers are included as "<folder>/<file>.h" from an
+# include root of its own, made of links to its folders alone. A header of a
+# higher layer is then simply not there for a lower one: including it fails
+# to build. CMake has no such switch of its own, hence the links.
+
+# memorie_layer_folders(<target> <folder>...): the folders, relative to the
+# source tree, whose headers the target offers to the layers above it.
+function(memorie_layer_folders target)
+  set(root ${CMAKE_BINARY_DIR}/layers/${target})
+  foreach(folder ${ARGN})
+    get_filename_component(parent ${root}/${folder} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+  endforeach()
+  target_include_directories(${target} PUBLIC ${root})
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+endfunction()

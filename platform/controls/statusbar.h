@@ -1,0 +1,54 @@
+#pragma once
+// A status bar of side-by-side panels. Text panels show what they are given;
+// date and time panels keep themselves current.
+// Hand-made, not a QStatusBar: QStatusBar spaces its items by its own fixed
+// margins and adds a size grip, so it cannot give the designed panel widths
+// in twips, their 2-pixel gaps and the panel rectangle the progress bar sits on.
+
+#include "platform/controls/control.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <vector>
+
+namespace platform {
+
+enum class PanelStyle { Text, Date, Time };
+
+struct Panel {
+    PanelStyle style = PanelStyle::Text;
+    double width = 0;  // twips
+    QString text;
+    QString tag;
+};
+
+class StatusBar : public QWidget, public Control {
+    Q_OBJECT
+public:
+    StatusBar(QWidget* parent, const QString& name, int index = -1);
+
+    void setPanels(std::vector<Panel> panels);
+    int PanelCount() const { return int(panels_.size()); }
+    // Panels are counted from 1, as the window addresses them.
+    const Panel& GetPanel(int number) const;
+    void setPanelText(int number, const QString& text);
+    void setPanelTag(int number, const QString& tag);
+
+    // The pixel rectangle of a panel in the bar's own coordinates, with the
+    // panel counted from 0 as the common controls' SB_GETRECT counts it (the
+    // progress bar is placed by that call); nothing when there is no such panel.
+    std::optional<QRect> PanelRect(int part) const;
+
+    // What a date or time panel shows now.
+    QString PanelDisplay(int number) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::vector<Panel> panels_;
+    QTimer clock_;
+};
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+#include "platform/controls/timer.h"
+
+#include "platform/forms/handler.h"
+
+namespace platform {
+
+Timer::Timer(QObject* parent, const QString& name, int index) : QObject(parent), Control(name, index)
+{
+    connect(&timer_, &QTimer::timeout, this, [this] { Tick(); });
+}
+
+void Timer::setInterval(int milliseconds)
+{
+    timer_.setInterval(std::max(0, milliseconds));
+    if (timer_.isActive())
+        timer_.start();
+    sync();
+}
+
+void Timer::setEnabled(bool enabled)
+{
+    enabled_ = enabled;
+    sync();
+}
+
+void Timer::sync()
+{
+    const bool run = enabled_ && timer_.interval() > 0;
+    if (run && !timer_.isActive())
+        timer_.start();
+    else if (!run)
+        timer_.stop();
+}
+
+void Timer::Tick() { RunHandler(tick_); }
+
+}  // namespace platform

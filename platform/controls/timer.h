@@ -1,0 +1,32 @@
+#pragma once
+// A timer control: ticks every Interval milliseconds while Enabled.
+
+#include "platform/controls/control.h"
+
+#include <QObject>
+#include <QTimer>
+
+namespace platform {
+
+class Timer : public QObject, public Control {
+    Q_OBJECT
+public:
+    Timer(QObject* parent, const QString& name, int index = -1);
+
+    int Interval() const { return timer_.interval(); }
+    void setInterval(int milliseconds);
+    bool Enabled() const { return enabled_; }
+    // Enabling a running timer leaves its rhythm alone; only a stopped timer
+    // starts counting afresh.
+    void setEnabled(bool enabled);
+    void setTickHandler(std::function<void()> handler) { tick_ = std::move(handler); }
+    void Tick();  // one tick, as the clock would send it
+
+private:
+    void sync();
+    QTimer timer_;
+    bool enabled_ = false;
+    std::function<void()> tick_;
+};
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+#include "platform/forms/handler.h"
+
+#include <QtGlobal>
+
+#include <exception>
+
+namespace platform {
+
+void RunHandler(const std::function<void()>& handler)
+{
+    if (!handler)
+        return;
+    try {
+        handler();
+    } catch (const std::exception& fault) {
+        qFatal("%s", fault.what());
+    }
+}
+
+}  // namespace platform
