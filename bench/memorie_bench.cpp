@@ -212,7 +212,7 @@ int ClickMemorie()
         // stepping through the board so that misses and pairs both come.
         do
             next = (next + 5) % game.SlotCount();
-        while (game.ConditionOf(next) != game::MemoryGame::CardCondition::Down);
+        while (game.conditionOf(next) != game::MemoryGame::CardCondition::Down);
         platform::Image& slot = Slot(window, next);
         ms += Measured([&] { QTest::mouseClick(&slot, Qt::LeftButton); });
         // What the click left for later (the cards of a miss turned back,
@@ -248,7 +248,7 @@ int SlotWith(const GameWindow& window, int slot, bool sameFace)
 {
     const game::MemoryGame& game = window.Game();
     for (int other = 0; other < game.SlotCount(); ++other)
-        if (other != slot && (game.DealtFace(other) == game.DealtFace(slot)) == sameFace)
+        if (other != slot && (game.dealtFace(other) == game.dealtFace(slot)) == sameFace)
             return other;
     return -1;
 }
@@ -259,7 +259,7 @@ void PlayToTheWin(const GameWindow& window)
 {
     const game::MemoryGame& game = window.Game();
     for (int slot = 0; slot < game.SlotCount(); ++slot) {
-        if (game.ConditionOf(slot) != game::MemoryGame::CardCondition::Down)
+        if (game.conditionOf(slot) != game::MemoryGame::CardCondition::Down)
             continue;
         ClickSlot(window, slot);
         ClickSlot(window, SlotWith(window, slot, true));

@@ -69,14 +69,14 @@ AccessibleBoard::AccessibleBoard(BoardControls controls, const MemoryGame& game,
     // The counter reads out as one phrase with its words.
     platform::LeaveOutOfAccessibleTree(controls_.before);
     platform::LeaveOutOfAccessibleTree(controls_.after);
-    MakeTabStop(ReadingOrderOf(AreasOf(controls_.cards)).front());
+    MakeTabStop(readingOrderOf(AreasOf(controls_.cards)).front());
     Refresh();
 }
 
 void AccessibleBoard::Refresh()
 {
     // Numbered where the cards lie now, after any scaling of the window.
-    const std::vector<int> order = ReadingOrderOf(AreasOf(controls_.cards));
+    const std::vector<int> order = readingOrderOf(AreasOf(controls_.cards));
     numbers_.assign(order.size(), 0);
     std::vector<QWidget*> inOrder;
     for (size_t position = 0; position < order.size(); ++position) {
@@ -152,9 +152,9 @@ QString AccessibleBoard::CardName(int slot, int number) const
     const QString card = QStringLiteral("Kaart %1").arg(number);
     if (!game_.InProgress() && game_.PickStep() == 0)
         return card;  // nothing dealt yet: the slot is empty
-    const std::int16_t dealt = game_.DealtFace(slot);
+    const std::int16_t dealt = game_.dealtFace(slot);
     const QString face = size_t(dealt) < faceNames_.size() ? faceNames_[size_t(dealt)] : QString();
-    switch (game_.ConditionOf(slot)) {
+    switch (game_.conditionOf(slot)) {
     case MemoryGame::CardCondition::Turned:
         return card + QStringLiteral(", open: ") + face;
     case MemoryGame::CardCondition::Found:
@@ -213,7 +213,7 @@ bool AccessibleBoard::eventFilter(QObject* watched, QEvent* event)
         if (!platform::PlainKey(*key))
             break;
         if (const std::optional<Direction> direction = ArrowDirection(key->key())) {
-            MoveFocus(NeighbourCard(AreasOf(controls_.cards), slot, *direction));
+            MoveFocus(neighbourCard(AreasOf(controls_.cards), slot, *direction));
             return true;
         }
         break;

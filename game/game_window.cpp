@@ -18,7 +18,7 @@ const QString kStopCaption = QStringLiteral("&Stop");
 GameWindow::GameWindow(const GameVariant& variant)
     : platform::Form(variant.definition()),
       variant_(variant),
-      game_(variant.pairCount, random_.Source()),
+      game_(variant.pairCount, random_.source()),
       lblGuesses_(Get<platform::Label>("lblGuesses")),
       cmdNew_(Get<platform::Button>("cmdNew")),
       cmdExit_(Get<platform::Button>("cmdExit")),
@@ -51,7 +51,7 @@ void GameWindow::Form_Load()
 
 void GameWindow::Form_Activate()
 {
-    random_.Reseed();
+    random_.reseed();
     cmdNew_Click();
 }
 

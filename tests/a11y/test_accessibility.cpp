@@ -88,14 +88,14 @@ void CheckNoLeak(game::GameWindow& window)
         QVERIFY2(iface->text(QAccessible::Description).isEmpty() && iface->childCount() == 0 &&
                      !iface->interface_cast(QAccessible::ImageInterface),
                  qPrintable(name));
-        if (game.ConditionOf(slot) == Condition::Down)
+        if (game.conditionOf(slot) == Condition::Down)
             QVERIFY2(name.endsWith(QLatin1String(", dicht")) && !name.contains(kFace), qPrintable(name));
     }
     QStringList open;
     const std::vector<QString> faces = game::FaceNames(window.Variant().definition());
     for (int slot = 0; slot < game.SlotCount(); ++slot)
-        if (game.ConditionOf(slot) == Condition::Turned)
-            open << faces[size_t(game.DealtFace(slot))];
+        if (game.conditionOf(slot) == Condition::Turned)
+            open << faces[size_t(game.dealtFace(slot))];
     QObject* news = AnnouncerOf(window).Current();
     for (QAccessibleInterface* iface : Tree(&window)) {
         if (cards.count(iface->object()))
@@ -211,7 +211,7 @@ private slots:
             const QRect r = Slot(window, slot).geometry();
             areas.push_back({r.x(), r.y(), r.width(), r.height()});
         }
-        const std::vector<int> order = game::ReadingOrderOf(areas);
+        const std::vector<int> order = game::readingOrderOf(areas);
         // The cards are one group of the window, which says how to play.
         QAccessibleInterface* board = Accessible(&Slot(window, 0))->parent();
         QCOMPARE(board->role(), QAccessible::Grouping);
@@ -257,7 +257,7 @@ private slots:
         };
         const int first = pairs[0].first;
         const int second = pairs[1].first;
-        const QString firstFace = faces[size_t(game.DealtFace(first))];
+        const QString firstFace = faces[size_t(game.dealtFace(first))];
         press(first, Qt::Key_Space);
         QVERIFY2(Name(&Slot(window, first)).endsWith(", open: " + firstFace), qPrintable(Name(&Slot(window, first))));
         QCOMPARE(AnnouncerOf(window).Text(), firstFace);
@@ -273,7 +273,7 @@ private slots:
             press(a, Qt::Key_Space);
             press(b, Qt::Key_Enter);
             ++turns;
-            const QString face = faces[size_t(game.DealtFace(a))];
+            const QString face = faces[size_t(game.dealtFace(a))];
             QVERIFY(Name(&Slot(window, a)).endsWith(", gevonden: " + face));
             QVERIFY(Name(&Slot(window, b)).endsWith(", gevonden: " + face));
             QCOMPARE(AnnouncerOf(window).Text(),
@@ -338,7 +338,7 @@ private slots:
         }
         QCOMPARE(news.Text(), QString("Paar gevonden: %1. Gewonnen! Je raadde 8 keer.")
                                   .arg(game::FaceNames(window.Variant().definition())[size_t(
-                                      window.Game().DealtFace(PairsOfDeal(window).back().first))]));
+                                      window.Game().dealtFace(PairsOfDeal(window).back().first))]));
         QCOMPARE(said.count(), 16);
         // The notification in the tree is the last news only: an older one
         // still on its way would be read with the next one's words.
@@ -392,10 +392,10 @@ private slots:
             hold(c.key, 10);
             QVERIFY2(game.Guesses() == c.guesses, c.what);
             QVERIFY2(said.count() == c.said, c.what);
-            QVERIFY2(game.ConditionOf(c.slot) == c.after, c.what);
+            QVERIFY2(game.conditionOf(c.slot) == c.after, c.what);
             int open = 0;
             for (int slot = 0; slot < game.SlotCount(); ++slot)
-                open += game.ConditionOf(slot) == Condition::Turned;
+                open += game.conditionOf(slot) == Condition::Turned;
             QVERIFY2(open <= 1, c.what);
             CheckNoLeak(window);
         }
@@ -444,8 +444,8 @@ private slots:
     {
         game::GameWindow& window = ShowGame("frmmunten");
         Accessible(&Slot(window, 5))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(window.Game().ConditionOf(5), Condition::Turned);
-        QCOMPARE(Slot(window, 5).GetPicture(), FacePicture(window, window.Game().DealtFace(5)));
+        QCOMPARE(window.Game().conditionOf(5), Condition::Turned);
+        QCOMPARE(Slot(window, 5).GetPicture(), FacePicture(window, window.Game().dealtFace(5)));
     }
 
     // The mouse, Space, Enter and a screen reader's press are one click of
@@ -491,7 +491,7 @@ private slots:
         std::vector<Condition> conditions;
         for (int slot = 0; slot < game.SlotCount(); ++slot) {
             pictures.push_back(Slot(window, slot).GetPicture());
-            conditions.push_back(game.ConditionOf(slot));
+            conditions.push_back(game.conditionOf(slot));
         }
         const QString counter = Counter(window);
         const std::int16_t pickStep = game.PickStep();
@@ -515,11 +515,11 @@ private slots:
 
         QCOMPARE(clicked.count(), 1);
         QCOMPARE(Counter(window), counter);
-        const QString face = game::FaceNames(window.Variant().definition())[size_t(game.DealtFace(target))];
+        const QString face = game::FaceNames(window.Variant().definition())[size_t(game.dealtFace(target))];
         if (card == FaceDown) {
-            QCOMPARE(game.ConditionOf(target), Condition::Turned);
+            QCOMPARE(game.conditionOf(target), Condition::Turned);
             QCOMPARE(game.PickStep(), std::int16_t(2));
-            pictures[size_t(target)] = FacePicture(window, game.DealtFace(target));
+            pictures[size_t(target)] = FacePicture(window, game.dealtFace(target));
             conditions[size_t(target)] = Condition::Turned;
             QCOMPARE(said.count(), 1);
             QCOMPARE(said.at(0).at(0).toString(), face);
@@ -530,7 +530,7 @@ private slots:
         }
         for (int slot = 0; slot < game.SlotCount(); ++slot) {
             QVERIFY2(Slot(window, slot).GetPicture() == pictures[size_t(slot)], qPrintable(QString::number(slot)));
-            QVERIFY2(game.ConditionOf(slot) == conditions[size_t(slot)], qPrintable(QString::number(slot)));
+            QVERIFY2(game.conditionOf(slot) == conditions[size_t(slot)], qPrintable(QString::number(slot)));
         }
         QCOMPARE(Focus(), &Slot(window, target));
     }
@@ -576,7 +576,7 @@ private slots:
         game::GameWindow& window = ShowGame("frmbiljet");
         Button(window, "cmdExit").setFocus();
         ClickSlot(window, 4);
-        QCOMPARE(window.Game().ConditionOf(4), Condition::Turned);
+        QCOMPARE(window.Game().conditionOf(4), Condition::Turned);
         QCOMPARE(Focus(), &Button(window, "cmdExit"));
     }
 

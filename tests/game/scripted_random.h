@@ -16,7 +16,7 @@ class ScriptedRandom {
 public:
     explicit ScriptedRandom(std::vector<double> draws = {}) : draws_(std::move(draws)) {}
 
-    game::RandomSource Source()
+    game::RandomSource source()
     {
         return [this] {
             if (count_ >= draws_.size())

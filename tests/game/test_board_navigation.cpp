@@ -81,7 +81,7 @@ private slots:
         const platform::FormDef& definition = window == "frmMemory"   ? frmMemoryDefinition()
                                               : window == "frmbiljet" ? frmbiljetDefinition()
                                                                       : frmmuntenDefinition();
-        QCOMPARE(game::NeighbourCard(Board(definition), from, direction), expected);
+        QCOMPARE(game::neighbourCard(Board(definition), from, direction), expected);
     }
 
     // Every card can be reached from every other with the arrow keys.
@@ -97,7 +97,7 @@ private slots:
                 const int card = todo.back();
                 todo.pop_back();
                 for (Direction d : {Direction::Left, Direction::Right, Direction::Up, Direction::Down}) {
-                    const int next = game::NeighbourCard(cards, card, d);
+                    const int next = game::neighbourCard(cards, card, d);
                     if (next >= 0 && !seen[size_t(next)]) {
                         seen[size_t(next)] = true;
                         todo.push_back(next);
@@ -112,7 +112,7 @@ private slots:
     {
         const std::vector<int> expected{0,  1,  2,  3,  16, 24, 4,  5,  6,  7,  17, 25, 8,  9,
                                         10, 11, 18, 26, 12, 13, 14, 15, 19, 27, 23, 22, 21, 20};
-        QCOMPARE(game::ReadingOrderOf(Board(frmMemoryDefinition())), expected);
+        QCOMPARE(game::readingOrderOf(Board(frmMemoryDefinition())), expected);
     }
 
     void faceName_data()

@@ -33,7 +33,7 @@ struct Snapshot {
 
 Snapshot Take(const MemoryGame& g)
 {
-    return {g.Cards(), g.Pick(1), g.Pick(2), g.PickStep(), g.Guesses(), g.PairsLeft(), g.InProgress()};
+    return {g.cards(), g.Picks(1), g.Picks(2), g.PickStep(), g.Guesses(), g.PairsLeft(), g.InProgress()};
 }
 
 State StateOf(const MemoryGame& g)
@@ -48,7 +48,7 @@ State StateOf(const MemoryGame& g)
 int FirstSlotIn(const MemoryGame& g, Condition condition)
 {
     for (int s = 0; s < g.SlotCount(); ++s)
-        if (g.ConditionOf(s) == condition)
+        if (g.conditionOf(s) == condition)
             return s;
     return -1;
 }
@@ -56,9 +56,9 @@ int FirstSlotIn(const MemoryGame& g, Condition condition)
 // A down card whose face differs from the turned card's.
 int OtherFaceSlot(const MemoryGame& g)
 {
-    const std::int16_t turnedFace = g.DealtFace(g.Pick(1));
+    const std::int16_t turnedFace = g.dealtFace(g.Picks(1));
     for (int s = 0; s < g.SlotCount(); ++s)
-        if (g.ConditionOf(s) == Condition::Down && g.DealtFace(s) != turnedFace)
+        if (g.conditionOf(s) == Condition::Down && g.dealtFace(s) != turnedFace)
             return s;
     return -1;
 }
@@ -75,7 +75,7 @@ int CountFound(const MemoryGame& g)
 {
     int found = 0;
     for (int s = 0; s < g.SlotCount(); ++s)
-        found += g.ConditionOf(s) == Condition::Found ? 1 : 0;
+        found += g.conditionOf(s) == Condition::Found ? 1 : 0;
     return found;
 }
 
@@ -114,10 +114,10 @@ int TargetOf(const MemoryGame& g, Event event)
 {
     switch (event) {
     case Event::TurnDown: return FirstSlotIn(g, Condition::Down);
-    case Event::TurnPartner: return PartnerOf(g, g.Pick(1));
+    case Event::TurnPartner: return PartnerOf(g, g.Picks(1));
     case Event::TurnOtherFace: return OtherFaceSlot(g);
     case Event::TurnFound: return FirstSlotIn(g, Condition::Found);
-    case Event::TurnTurned: return g.Pick(1);
+    case Event::TurnTurned: return g.Picks(1);
     default: return -1;
     }
 }
@@ -193,16 +193,16 @@ void TestGameModel::stateTable()
 
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
         game::ClockSeededRandom generator(seed);
-        MemoryGame g(kPairs, generator.Source());
+        MemoryGame g(kPairs, generator.source());
         BringInto(g, from);
         const Snapshot before = Take(g);
 
         if (event == Event::NewGame) {
             g.NewGame();
             for (int s = 0; s < g.SlotCount(); ++s)
-                QCOMPARE(g.ConditionOf(s), Condition::Down);
+                QCOMPARE(g.conditionOf(s), Condition::Down);
             QCOMPARE(g.PairsLeft(), kPairs);
-            QCOMPARE(g.Pick(1), before.pick1);  // never cleared
+            QCOMPARE(g.Picks(1), before.pick1);  // never cleared
         } else if (event == Event::Stop) {
             g.StopGame();
             Snapshot expected = before;
@@ -218,18 +218,18 @@ void TestGameModel::stateTable()
                 QCOMPARE(Take(g), before);
             } else {
                 QCOMPARE(outcome.slot, slot);
-                QCOMPARE(outcome.face, g.DealtFace(slot));
+                QCOMPARE(outcome.face, g.dealtFace(slot));
             }
             if (kind == Kind::PairFound || kind == Kind::NoPair) {
                 QCOMPARE(outcome.firstSlot, before.pick1);
                 QCOMPARE(outcome.guesses, std::int16_t(guesses));
-                QCOMPARE(g.Pick(2), slot);
+                QCOMPARE(g.Picks(2), slot);
                 const Condition both = kind == Kind::PairFound ? Condition::Found : Condition::Down;
-                QCOMPARE(g.ConditionOf(slot), both);
-                QCOMPARE(g.ConditionOf(outcome.firstSlot), both);
+                QCOMPARE(g.conditionOf(slot), both);
+                QCOMPARE(g.conditionOf(outcome.firstSlot), both);
             }
             if (kind == Kind::FirstCard)
-                QCOMPARE(g.ConditionOf(slot), Condition::Turned);
+                QCOMPARE(g.conditionOf(slot), Condition::Turned);
         }
 
         QCOMPARE(StateOf(g), to);
@@ -242,11 +242,11 @@ void TestGameModel::stateTable()
 void TestGameModel::newGameDealsThroughItsSource()
 {
     ScriptedRandom random(DrawsProducing({9, 2, 14, 7, 1, 12, 3, 8, 5, 10, 13, 6, 11, 4}));
-    MemoryGame g(7, random.Source());
+    MemoryGame g(7, random.source());
 
     g.NewGame();
 
-    const std::vector<int> dealt(g.Cards().begin(), g.Cards().begin() + 14);
+    const std::vector<int> dealt(g.cards().begin(), g.cards().begin() + 14);
     QCOMPARE(dealt, (std::vector<int>{1, 1, 6, 6, 0, 4, 2, 0, 4, 2, 5, 5, 3, 3}));
     QCOMPARE(random.Count(), std::size_t{13});
 }
@@ -254,22 +254,22 @@ void TestGameModel::newGameDealsThroughItsSource()
 void TestGameModel::missLeavesBothCardsDown()
 {
     game::ClockSeededRandom generator(7);
-    MemoryGame g(8, generator.Source());
+    MemoryGame g(8, generator.source());
     g.NewGame();
     g.TurnCard(0);
     const int other = OtherFaceSlot(g);
-    const game::CardList cardsBefore = g.Cards();
+    const game::CardList cardsBefore = g.cards();
 
     const TurnOutcome outcome = g.TurnCard(other);
 
     QCOMPARE(outcome.kind, Kind::NoPair);
     QCOMPARE(outcome.firstSlot, std::int16_t{0});
     QCOMPARE(outcome.slot, other);
-    QCOMPARE(outcome.face, g.DealtFace(other));
+    QCOMPARE(outcome.face, g.dealtFace(other));
     QCOMPARE(outcome.guesses, std::int16_t{1});
-    QCOMPARE(g.ConditionOf(0), Condition::Down);
-    QCOMPARE(g.ConditionOf(other), Condition::Down);
-    QCOMPARE(g.Cards(), cardsBefore);
+    QCOMPARE(g.conditionOf(0), Condition::Down);
+    QCOMPARE(g.conditionOf(other), Condition::Down);
+    QCOMPARE(g.cards(), cardsBefore);
     QCOMPARE(g.PickStep(), std::int16_t{1});
     // Both can start the next turn straight away.
     QCOMPARE(g.TurnCard(0).kind, Kind::FirstCard);
@@ -278,14 +278,14 @@ void TestGameModel::missLeavesBothCardsDown()
 void TestGameModel::turnedCardClickedAgainIsIgnored()
 {
     game::ClockSeededRandom generator(3);
-    MemoryGame g(7, generator.Source());
+    MemoryGame g(7, generator.source());
     g.NewGame();
     g.TurnCard(5);
 
     for (int click = 0; click < 3; ++click)
         QCOMPARE(g.TurnCard(5).kind, Kind::Ignored);
 
-    QCOMPARE(g.ConditionOf(5), Condition::Turned);
+    QCOMPARE(g.conditionOf(5), Condition::Turned);
     QCOMPARE(g.Guesses(), std::int16_t{0});
     QCOMPARE(g.PickStep(), std::int16_t{2});
 }
@@ -302,7 +302,7 @@ void TestGameModel::perfectGameEndsAtPairCount()
     QFETCH(int, pairs);
 
     game::ClockSeededRandom generator(11);
-    MemoryGame g(static_cast<std::int16_t>(pairs), generator.Source());
+    MemoryGame g(static_cast<std::int16_t>(pairs), generator.source());
     g.NewGame();
     for (int turn = 1; turn <= pairs; ++turn) {
         const TurnOutcome outcome = FindOnePair(g);
@@ -322,7 +322,7 @@ void TestGameModel::perfectGameEndsAtPairCount()
 void TestGameModel::stopLeavesTurnedCardUpAndIgnoresClicks()
 {
     game::ClockSeededRandom generator(5);
-    MemoryGame g(8, generator.Source());
+    MemoryGame g(8, generator.source());
     g.NewGame();
     FindOnePair(g);
     const int turned = FirstSlotIn(g, Condition::Down);
@@ -330,7 +330,7 @@ void TestGameModel::stopLeavesTurnedCardUpAndIgnoresClicks()
 
     g.StopGame();
 
-    QCOMPARE(g.ConditionOf(turned), Condition::Turned);
+    QCOMPARE(g.conditionOf(turned), Condition::Turned);
     const Snapshot stopped = Take(g);
     for (int s = 0; s < g.SlotCount(); ++s)
         QCOMPARE(g.TurnCard(s).kind, Kind::Ignored);
@@ -344,7 +344,7 @@ void TestGameModel::stopLeavesTurnedCardUpAndIgnoresClicks()
 void TestGameModel::newGameMidGameResetsAndStalePickNeverBlocks()
 {
     game::ClockSeededRandom generator(9);
-    MemoryGame g(7, generator.Source());
+    MemoryGame g(7, generator.source());
     g.NewGame();
     g.TurnCard(0);
     g.TurnCard(OtherFaceSlot(g));  // a miss: the counter moves off 0
@@ -354,17 +354,17 @@ void TestGameModel::newGameMidGameResetsAndStalePickNeverBlocks()
 
     QCOMPARE(g.Guesses(), std::int16_t{0});
     QCOMPARE(g.PairsLeft(), std::int16_t{7});
-    QCOMPARE(g.Pick(1), std::int16_t{4});
-    QCOMPARE(g.ConditionOf(4), Condition::Down);
+    QCOMPARE(g.Picks(1), std::int16_t{4});
+    QCOMPARE(g.conditionOf(4), Condition::Down);
     const TurnOutcome outcome = g.TurnCard(4);
     QCOMPARE(outcome.kind, Kind::FirstCard);
-    QCOMPARE(outcome.face, g.DealtFace(4));
+    QCOMPARE(outcome.face, g.dealtFace(4));
 }
 
 void TestGameModel::everyClickBeforeFirstDealIsIgnored()
 {
     ScriptedRandom random;  // no draws: nothing may deal
-    MemoryGame g(14, random.Source());
+    MemoryGame g(14, random.source());
     const Snapshot fresh = Take(g);
 
     for (int s = 0; s < g.SlotCount(); ++s)
@@ -378,7 +378,7 @@ void TestGameModel::everyClickBeforeFirstDealIsIgnored()
 void TestGameModel::slotsOutsideBoardAreIgnored()
 {
     game::ClockSeededRandom generator(13);
-    MemoryGame g(7, generator.Source());
+    MemoryGame g(7, generator.source());
     g.NewGame();
     const Snapshot dealt = Take(g);
 
@@ -394,7 +394,7 @@ void TestGameModel::guessCounterSaturates()
 {
     constexpr int kMax = std::numeric_limits<std::int16_t>::max();
     game::ClockSeededRandom generator(17);
-    MemoryGame g(2, generator.Source());
+    MemoryGame g(2, generator.source());
     g.NewGame();
     const int first = 0;
     g.TurnCard(first);

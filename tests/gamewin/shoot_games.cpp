@@ -40,7 +40,7 @@ void PlayAFewTurns(game::GameWindow& window)
 {
     const game::MemoryGame& game = window.Game();
     for (int slot : {0, 1}) {
-        if (game.ConditionOf(slot) == game::MemoryGame::CardCondition::Found)
+        if (game.conditionOf(slot) == game::MemoryGame::CardCondition::Found)
             continue;
         Click(window, slot);
         Click(window, PartnerOf(game, slot));
@@ -48,17 +48,17 @@ void PlayAFewTurns(game::GameWindow& window)
     int first = -1;
     int second = -1;
     for (int slot = 0; slot < game.SlotCount() && second < 0; ++slot) {
-        if (game.ConditionOf(slot) != game::MemoryGame::CardCondition::Down)
+        if (game.conditionOf(slot) != game::MemoryGame::CardCondition::Down)
             continue;
         if (first < 0)
             first = slot;
-        else if (game.DealtFace(slot) != game.DealtFace(first))
+        else if (game.dealtFace(slot) != game.dealtFace(first))
             second = slot;
     }
     Click(window, first);
     Click(window, second);
     for (int slot = 2; slot < game.SlotCount(); ++slot) {
-        if (game.ConditionOf(slot) == game::MemoryGame::CardCondition::Down) {
+        if (game.conditionOf(slot) == game::MemoryGame::CardCondition::Down) {
             Click(window, slot);
             break;
         }

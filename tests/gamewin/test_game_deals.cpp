@@ -46,7 +46,7 @@ private slots:
         ClickSlot(window, pairs[0].second);
         ClickSlot(window, pairs[1].first);
         ClickButton(window, "cmdExit");  // stopped: re-activation starts a game anyway
-        const game::CardList oldDeal = window.Game().Cards();
+        const game::CardList oldDeal = window.Game().cards();
 
         platform::Forms::Instance().Show("frmOther");
         QVERIFY(QTest::qWaitForWindowActive(platform::Forms::Instance().Find("frmOther")));
@@ -59,9 +59,9 @@ private slots:
         QCOMPARE(Button(window, "cmdExit").Caption(), QString("&Stop"));
         for (int slot = 0; slot < window.Game().SlotCount(); ++slot) {
             QCOMPARE(Slot(window, slot).GetPicture(), BackPicture(window));
-            QCOMPARE(window.Game().ConditionOf(slot), Condition::Down);
+            QCOMPARE(window.Game().conditionOf(slot), Condition::Down);
         }
-        QVERIFY(window.Game().Cards() != oldDeal);  // a repeat deal is vanishingly unlikely
+        QVERIFY(window.Game().cards() != oldDeal);  // a repeat deal is vanishingly unlikely
     }
 
     // The faces are scaled to the slots while the child looks at a new
@@ -127,10 +127,10 @@ private slots:
         for (game::GameWindow* window : windows) {
             const auto pairs = PairsOfDeal(*window);
             QCOMPARE(Counter(*window), QString("1"));
-            QCOMPARE(window->Game().ConditionOf(pairs[0].first), Condition::Found);
-            QCOMPARE(window->Game().ConditionOf(pairs[1].first), Condition::Turned);
+            QCOMPARE(window->Game().conditionOf(pairs[0].first), Condition::Found);
+            QCOMPARE(window->Game().conditionOf(pairs[1].first), Condition::Turned);
             QCOMPARE(Slot(*window, pairs[1].first).GetPicture(),
-                     FacePicture(*window, window->Game().DealtFace(pairs[1].first)));
+                     FacePicture(*window, window->Game().dealtFace(pairs[1].first)));
         }
         // Finishing the turn in one window leaves the others' turned cards up.
         ClickSlot(*windows[0], PairsOfDeal(*windows[0])[1].second);
@@ -150,7 +150,7 @@ private slots:
             ClickButton(window, "cmdExit");
             ClickButton(window, "cmdNew");
             for (int slot = 0; slot < window.Game().SlotCount(); ++slot)
-                seen.insert(window.Game().DealtFace(slot));
+                seen.insert(window.Game().dealtFace(slot));
         }
         // Faces 0..P-1 only: never frmMemory's holders 14 and 15, never frmbiljet's holder 8.
         QCOMPARE(int(seen.size()), pairCount);
@@ -165,7 +165,7 @@ private slots:
         for (int deal = 0; deal < 20; ++deal) {
             ClickButton(window, "cmdExit");
             ClickButton(window, "cmdNew");
-            deals.insert(window.Game().Cards());
+            deals.insert(window.Game().cards());
         }
         QVERIFY(deals.size() > 15);
     }

@@ -71,7 +71,7 @@ private slots:
         for (int slot = 0; slot < game.SlotCount(); ++slot) {
             QVERIFY(Slot(window, slot).isVisible());
             QCOMPARE(Slot(window, slot).GetPicture(), BackPicture(window));
-            const int face = game.DealtFace(slot);
+            const int face = game.dealtFace(slot);
             QVERIFY2(face >= 0 && face < game.PairCount(), qPrintable(QString::number(face)));
             ++dealt[size_t(face)];
         }
@@ -96,7 +96,7 @@ private slots:
         }
         QCOMPARE(Counter(window), QString::number(pairCount));
         for (int slot = 0; slot < window.Game().SlotCount(); ++slot)
-            QCOMPARE(Slot(window, slot).GetPicture(), FacePicture(window, window.Game().DealtFace(slot)));
+            QCOMPARE(Slot(window, slot).GetPicture(), FacePicture(window, window.Game().dealtFace(slot)));
         QVERIFY(!window.Game().InProgress());
         QVERIFY(Button(window, "cmdNew").isEnabled());
         QVERIFY(Button(window, "cmdNew").hasFocus());
@@ -119,7 +119,7 @@ private slots:
                 ClickSlot(window, pairs[i].first);
                 ClickSlot(window, pairs[i + 1].first);
                 ++misses;
-                QCOMPARE(window.Game().ConditionOf(pairs[i].first), Condition::Down);
+                QCOMPARE(window.Game().conditionOf(pairs[i].first), Condition::Down);
             }
             ClickSlot(window, pairs[i].first);
             ClickSlot(window, pairs[i].second);
@@ -137,12 +137,12 @@ private slots:
         const int first = 0;
         const int second = OtherFace(window, first);
         ClickSlot(window, first);
-        QCOMPARE(Slot(window, first).GetPicture(), FacePicture(window, window.Game().DealtFace(first)));
+        QCOMPARE(Slot(window, first).GetPicture(), FacePicture(window, window.Game().dealtFace(first)));
         PaintRecorder recorder(Slot(window, second));
         ClickSlot(window, second);
         // Painted with its face during the click, face down when the click returns.
         QVERIFY(!recorder.painted.empty());
-        QCOMPARE(recorder.painted.front(), FacePicture(window, window.Game().DealtFace(second)));
+        QCOMPARE(recorder.painted.front(), FacePicture(window, window.Game().dealtFace(second)));
         QCOMPARE(Slot(window, first).GetPicture(), BackPicture(window));
         QCOMPARE(Slot(window, second).GetPicture(), BackPicture(window));
         QCOMPARE(Counter(window), QString("1"));
@@ -190,7 +190,7 @@ private slots:
         std::vector<Condition> conditions;
         for (int slot = 0; slot < window.Game().SlotCount(); ++slot) {
             before.push_back(Slot(window, slot).GetPicture());
-            conditions.push_back(window.Game().ConditionOf(slot));
+            conditions.push_back(window.Game().conditionOf(slot));
         }
         const QString counter = Counter(window);
         const auto pickStep = window.Game().PickStep();
@@ -201,7 +201,7 @@ private slots:
         QCOMPARE(window.Game().PickStep(), pickStep);
         for (int slot = 0; slot < window.Game().SlotCount(); ++slot) {
             QCOMPARE(Slot(window, slot).GetPicture(), before[size_t(slot)]);
-            QCOMPARE(window.Game().ConditionOf(slot), conditions[size_t(slot)]);
+            QCOMPARE(window.Game().conditionOf(slot), conditions[size_t(slot)]);
         }
     }
 
@@ -216,7 +216,7 @@ private slots:
         QVERIFY(Button(window, "cmdNew").isEnabled());
         QVERIFY(!window.Game().InProgress());
         // The stopped board stays as it was: the turned card keeps its face.
-        QCOMPARE(Slot(window, 0).GetPicture(), FacePicture(window, window.Game().DealtFace(0)));
+        QCOMPARE(Slot(window, 0).GetPicture(), FacePicture(window, window.Game().dealtFace(0)));
         QCOMPARE(Counter(window), QString("0"));
 
         QPointer<game::GameWindow> guard(&window);

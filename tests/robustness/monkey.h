@@ -24,7 +24,7 @@ public:
     bool Chance(double p) { return std::bernoulli_distribution(p)(random_); }
 
     template <class T>
-    T Pick(const QList<T>& list) { return list.at(Below(int(list.size()))); }
+    T pickOne(const QList<T>& list) { return list.at(Below(int(list.size()))); }
 
     // Loaded windows the child can see and click.
     QList<Form*> VisibleForms() const
@@ -68,7 +68,7 @@ public:
             description = QStringLiteral("menu &Basis");
             forms().Find(kFrame)->Get<platform::Menu>(QStringLiteral("aftrek2")).Action()->trigger();
         } else if (roll < 92) {
-            const QString name = frameOpen ? Pick(kAllNames) : Pick(kGameNames);
+            const QString name = frameOpen ? pickOne(kAllNames) : pickOne(kGameNames);
             description = QStringLiteral("Show ") + name;
             forms().Show(name);
         } else if (roll < 96)
@@ -86,12 +86,12 @@ public:
             return;
         // A child mostly keeps playing the same board, and often remembers
         // where the partner of a turned card lies, so that games are won too.
-        GameWindow* window = games.contains(favourite_.data()) && Chance(0.9) ? favourite_.data() : Pick(games);
+        GameWindow* window = games.contains(favourite_.data()) && Chance(0.9) ? favourite_.data() : pickOne(games);
         favourite_ = window;
         const game::MemoryGame& game = window->Game();
         int slot = Below(game.SlotCount());
-        if (game.PickStep() == 2 && game.ConditionOf(game.Pick(1)) == Condition::Turned && Chance(0.8))
-            slot = PartnerOf(*window, game.Pick(1));
+        if (game.PickStep() == 2 && game.conditionOf(game.Picks(1)) == Condition::Turned && Chance(0.8))
+            slot = PartnerOf(*window, game.Picks(1));
         target = window;
         description = QStringLiteral("click card %1 of %2").arg(slot).arg(window->Name());
         const bool running = game.InProgress();
@@ -105,14 +105,14 @@ public:
         const QList<Form*> visible = VisibleForms();
         if (visible.isEmpty())
             return;
-        Form* form = Pick(visible);
+        Form* form = pickOne(visible);
         QList<platform::Control*> controls;
         for (int i = 0; i < form->ControlCount(); ++i)
             if (QWidget* widget = form->ControlAt(i)->Widget(); widget && widget->isVisible())
                 controls.append(form->ControlAt(i));
         if (controls.isEmpty())
             return;
-        platform::Control* control = Pick(controls);
+        platform::Control* control = pickOne(controls);
         target = dynamic_cast<GameWindow*>(form);
         description = QStringLiteral("click %1(%2) of %3").arg(control->Name()).arg(control->Index()).arg(form->Name());
         QTest::mouseClick(control->Widget(), Qt::LeftButton);
@@ -123,7 +123,7 @@ public:
         const QList<Form*> visible = VisibleForms();
         if (visible.isEmpty())
             return;
-        Form* form = Pick(visible);
+        Form* form = pickOne(visible);
         const QPoint point(Below(std::max(1, form->width())), Below(std::max(1, form->height())));
         QWidget* hit = form->childAt(point);
         if (!hit)
@@ -138,7 +138,7 @@ public:
         const QList<GameWindow*> games = GameWindows();
         if (games.isEmpty())
             return;
-        GameWindow* window = Pick(games);
+        GameWindow* window = pickOne(games);
         target = window;
         description = QStringLiteral("press %1 of %2").arg(QString::fromLatin1(name), window->Name());
         QTest::mouseClick(&ButtonOf(*window, name), Qt::LeftButton);
@@ -152,7 +152,7 @@ public:
                 windows.append(widget);
         if (windows.isEmpty())
             return;
-        QWidget* window = Pick(windows);
+        QWidget* window = pickOne(windows);
         description = QStringLiteral("activate ") + window->objectName();
         window->activateWindow();
     }
@@ -162,7 +162,7 @@ public:
         const QList<GameWindow*> games = GameWindows();
         if (games.isEmpty())
             return;
-        GameWindow* window = Pick(games);
+        GameWindow* window = pickOne(games);
         target = window;
         description = QStringLiteral("close ") + window->Name();
         window->close();

@@ -110,7 +110,7 @@ bool FreshlyDealt(const GameWindow& window)
         Counter(window) != QLatin1String("0"))
         return false;
     for (int slot = 0; slot < game.SlotCount(); ++slot)
-        if (game.ConditionOf(slot) != Condition::Down)
+        if (game.conditionOf(slot) != Condition::Down)
             return false;
     return true;
 }
@@ -120,8 +120,8 @@ GameState StateOf(const GameWindow& window)
     const game::MemoryGame& game = window.Game();
     GameState state{game.Guesses(), game.PickStep(), game.InProgress(), {}, {}};
     for (int slot = 0; slot < game.SlotCount(); ++slot) {
-        state.faces.push_back(game.FaceOnSlot(slot));
-        state.dealt.push_back(game.DealtFace(slot));
+        state.faces.push_back(game.faceOnSlot(slot));
+        state.dealt.push_back(game.dealtFace(slot));
     }
     return state;
 }
@@ -161,11 +161,11 @@ QString CheckGameWindow(const GameWindow& window)
     int found = 0;
     int turned = 0;
     for (int slot = 0; slot < game.SlotCount(); ++slot) {
-        const int face = game.DealtFace(slot);
+        const int face = game.dealtFace(slot);
         if (face < 0 || face >= pairs)
             return name + QStringLiteral(": slot %1 was dealt face %2").arg(slot).arg(face);
         ++dealtCount[size_t(face)];
-        const Condition condition = game.ConditionOf(slot);
+        const Condition condition = game.conditionOf(slot);
         const platform::Picture expected =
             condition == Condition::Down
                 ? back

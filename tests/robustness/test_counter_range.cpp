@@ -47,13 +47,13 @@ private slots:
         window->imgHidden_Click(first);
         window->imgHidden_Click(PartnerOf(*window, first));
         QCOMPARE(window->Game().PairsLeft(), window->Game().PairCount() - 1);
-        QCOMPARE(window->Game().ConditionOf(first), Condition::Found);
+        QCOMPARE(window->Game().conditionOf(first), Condition::Found);
         QCOMPARE(Counter(*window), QStringLiteral("32767"));
         QCOMPARE(CheckGameWindow(*window), QString());
 
         if (playToTheEnd) {
             for (int slot = 0; slot < window->Game().SlotCount(); ++slot)
-                if (window->Game().ConditionOf(slot) == Condition::Down) {
+                if (window->Game().conditionOf(slot) == Condition::Down) {
                     window->imgHidden_Click(slot);
                     window->imgHidden_Click(PartnerOf(*window, slot));
                 }

@@ -22,7 +22,7 @@ private slots:
         const QStringList targets = kGameNames + QStringList{kFrame};
         QString lastShown;
         for (int round = 0; round < 400; ++round) {
-            const QString name = random.Pick(targets);
+            const QString name = random.pickOne(targets);
             GameWindow* window = FindGame(name);
             const bool activates = forms().ActiveForm() != forms().Find(name) || !forms().Find(name);
             if (window && activates) {

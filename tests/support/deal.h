@@ -9,7 +9,7 @@ namespace testsupport {
 inline int PartnerOf(const game::MemoryGame& game, int slot)
 {
     for (int other = 0; other < game.SlotCount(); ++other)
-        if (other != slot && game.DealtFace(other) == game.DealtFace(slot))
+        if (other != slot && game.dealtFace(other) == game.dealtFace(slot))
             return other;
     return -1;
 }
@@ -18,7 +18,7 @@ inline int PartnerOf(const game::MemoryGame& game, int slot)
 inline int OtherFaceOf(const game::MemoryGame& game, int slot)
 {
     for (int other = 0; other < game.SlotCount(); ++other)
-        if (game.DealtFace(other) != game.DealtFace(slot))
+        if (game.dealtFace(other) != game.dealtFace(slot))
             return other;
     return -1;
 }

@@ -80,7 +80,7 @@ bool dealtAfresh(const GameWindow& window)
 {
     const game::MemoryGame& game = window.Game();
     for (int slot = 0; slot < game.SlotCount(); ++slot)
-        if (game.ConditionOf(slot) != CardCondition::Down ||
+        if (game.conditionOf(slot) != CardCondition::Down ||
             testsupport::Slot(window, slot).GetPicture() != testsupport::BackPicture(window))
             return false;
     return testsupport::Counter(window) == QLatin1String("0") && game.InProgress() &&
@@ -209,7 +209,7 @@ void addTripsAwayAndBack(const char* clickAway)
 bool turnFirstCard(GameWindow& game)
 {
     return testsupport::Click(control(game, "imgHidden", 0)) &&
-           QTest::qWaitFor([&game] { return game.Game().ConditionOf(0) == CardCondition::Turned; }, 5000);
+           QTest::qWaitFor([&game] { return game.Game().conditionOf(0) == CardCondition::Turned; }, 5000);
 }
 
 bool activate(QWidget& window, Way way, Form* frame = nullptr)
@@ -374,7 +374,7 @@ private slots:
         QVERIFY(settleOn(*frame_));
         QCOMPARE(forms().ActiveForm(), &form("frmSplash"));
         // Leaving the game window does nothing to it.
-        QCOMPARE(game.Game().ConditionOf(0), CardCondition::Turned);
+        QCOMPARE(game.Game().conditionOf(0), CardCondition::Turned);
 
         QVERIFY(activate(game, back));
         QVERIFY(settleOn(game));
@@ -413,7 +413,7 @@ private slots:
         QVERIFY(settleOn(game));
         QCOMPARE(forms().ActiveForm(), &game);
         QCOMPARE(activations().value(game.Name()), before);
-        QCOMPARE(game.Game().ConditionOf(0), CardCondition::Turned);
+        QCOMPARE(game.Game().conditionOf(0), CardCondition::Turned);
         QCOMPARE(testsupport::Counter(game), guesses);
         QVERIFY(game.Game().InProgress());
     }

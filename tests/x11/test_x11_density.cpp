@@ -52,7 +52,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         auto& slot = window.Get<platform::Image>("imgHidden", 0);
         slot.Click();
-        const QString name = QString::fromLatin1(facePicture(window.Game().DealtFace(0)));
+        const QString name = QString::fromLatin1(facePicture(window.Game().dealtFace(0)));
         QVERIFY(!name.isEmpty());
         QTest::qWait(300);
 
