@@ -24,7 +24,7 @@ int main(int argc, char* argv[])
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
     platform::EnableAccessibility();
     RegisterShellWindows();
-    game::RegisterGameWindows();
+    game::registerGameWindows();
     platform::Forms::Instance().Start(names::MDIForm2);
     return app.exec();
 }

@@ -135,7 +135,7 @@ void WaitForFirstPaint(QWidget* target) { FirstPaint(target).Wait(); }
 void StartMemorie()
 {
     RegisterShellWindows();
-    game::RegisterGameWindows();
+    game::registerGameWindows();
     Forms::Instance().Start(names::MDIForm2);
     WaitForFirstPaint(Forms::Instance().Find(names::frmmecenaat1));
 }
@@ -155,7 +155,7 @@ GameWindow& OpenGame(const QString& name)
     return window;
 }
 
-platform::Image& Slot(const GameWindow& window, int slot)
+platform::Image& slotImage(const GameWindow& window, int slot)
 {
     return window.Get<platform::Image>(QStringLiteral("imgHidden"), slot);
 }
@@ -168,7 +168,7 @@ platform::Button& ButtonOf(const GameWindow& window, const char* name)
 // Closes a game window the way the child does: Stop if a game runs, then Uit.
 void CloseGame(GameWindow& window)
 {
-    if (window.Game().InProgress())
+    if (window.game().InProgress())
         QTest::mouseClick(&ButtonOf(window, "cmdExit"), Qt::LeftButton);
     QTest::mouseClick(&ButtonOf(window, "cmdExit"), Qt::LeftButton);
     Settle();
@@ -199,7 +199,7 @@ int ClickMemorie()
 {
     StartMemorie();
     GameWindow& window = OpenGame(QStringLiteral("frmMemory"));
-    const game::MemoryGame& game = window.Game();
+    const game::MemoryGame& game = window.game();
     double ms = 0;
     int next = 0;
     for (int i = 0; i < kClicks; ++i) {
@@ -213,13 +213,13 @@ int ClickMemorie()
         do
             next = (next + 5) % game.SlotCount();
         while (game.conditionOf(next) != game::MemoryGame::CardCondition::Down);
-        platform::Image& slot = Slot(window, next);
+        platform::Image& slot = slotImage(window, next);
         ms += Measured([&] { QTest::mouseClick(&slot, Qt::LeftButton); });
         // What the click left for later (the cards of a miss turned back,
         // the counter) is painted outside the measurement.
         Settle();
     }
-    const QSize size = Slot(window, 0).size();
+    const QSize size = slotImage(window, 0).size();
     std::printf("click-memorie clicks=%d ms=%.3f slot=%dx%d\n", kClicks, ms, size.width(), size.height());
     return 0;
 }
@@ -246,18 +246,18 @@ int ClickBare(QSize size)
 // The first other slot holding a card with (or without) slot's face.
 int SlotWith(const GameWindow& window, int slot, bool sameFace)
 {
-    const game::MemoryGame& game = window.Game();
+    const game::MemoryGame& game = window.game();
     for (int other = 0; other < game.SlotCount(); ++other)
         if (other != slot && (game.dealtFace(other) == game.dealtFace(slot)) == sameFace)
             return other;
     return -1;
 }
 
-void ClickSlot(const GameWindow& window, int slot) { QTest::mouseClick(&Slot(window, slot), Qt::LeftButton); }
+void ClickSlot(const GameWindow& window, int slot) { QTest::mouseClick(&slotImage(window, slot), Qt::LeftButton); }
 
 void PlayToTheWin(const GameWindow& window)
 {
-    const game::MemoryGame& game = window.Game();
+    const game::MemoryGame& game = window.game();
     for (int slot = 0; slot < game.SlotCount(); ++slot) {
         if (game.conditionOf(slot) != game::MemoryGame::CardCondition::Down)
             continue;
@@ -313,7 +313,7 @@ int Session(int games)
             PlayToTheWin(window);
         else
             PlayAMissAndAPair(window);
-        const game::MemoryGame& game = window.Game();
+        const game::MemoryGame& game = window.game();
         won += !game.InProgress() && game.PairsLeft() == 0;
         CloseGame(window);
     }

@@ -65,10 +65,10 @@ const platform::Announcer& AnnouncerOf(QWidget& window)
 
 QWidget* Focus() { return QApplication::focusWidget(); }
 
-int FocusedSlot(const game::GameWindow& window)
+int focusedSlot(const game::GameWindow& window)
 {
-    for (int slot = 0; slot < window.Game().SlotCount(); ++slot)
-        if (Slot(window, slot).hasFocus())
+    for (int slot = 0; slot < window.game().SlotCount(); ++slot)
+        if (slotImage(window, slot).hasFocus())
             return slot;
     return -1;
 }
@@ -78,10 +78,10 @@ int FocusedSlot(const game::GameWindow& window)
 // by the blind player: offscreen, Qt tells no events.)
 void CheckNoLeak(game::GameWindow& window)
 {
-    const game::MemoryGame& game = window.Game();
+    const game::MemoryGame& game = window.game();
     std::set<QObject*> cards;
     for (int slot = 0; slot < game.SlotCount(); ++slot) {
-        platform::Image& card = Slot(window, slot);
+        platform::Image& card = slotImage(window, slot);
         cards.insert(&card);
         QAccessibleInterface* iface = Accessible(&card);
         const QString name = iface->text(QAccessible::Name);
@@ -92,7 +92,7 @@ void CheckNoLeak(game::GameWindow& window)
             QVERIFY2(name.endsWith(QLatin1String(", dicht")) && !name.contains(kFace), qPrintable(name));
     }
     QStringList open;
-    const std::vector<QString> faces = game::FaceNames(window.Variant().definition());
+    const std::vector<QString> faces = game::faceNamesOf(window.variant().definition());
     for (int slot = 0; slot < game.SlotCount(); ++slot)
         if (game.conditionOf(slot) == Condition::Turned)
             open << faces[size_t(game.dealtFace(slot))];
@@ -111,20 +111,20 @@ void CheckNoLeak(game::GameWindow& window)
 // Walks the focus to slot with the arrow keys, by where the cards lie.
 void ArrowTo(const game::GameWindow& window, int slot)
 {
-    const QRect goal = Slot(window, slot).geometry();
-    for (int step = 0; step < 4 * window.Game().SlotCount() && FocusedSlot(window) != slot; ++step) {
-        const int here = FocusedSlot(window);
+    const QRect goal = slotImage(window, slot).geometry();
+    for (int step = 0; step < 4 * window.game().SlotCount() && focusedSlot(window) != slot; ++step) {
+        const int here = focusedSlot(window);
         QVERIFY(here >= 0);
-        const QRect box = Slot(window, here).geometry();
+        const QRect box = slotImage(window, here).geometry();
         const int dx = goal.x() - box.x();
         const int dy = goal.y() - box.y();
         Qt::Key arrow = dy > 0 ? Qt::Key_Down : Qt::Key_Up;
         if (std::abs(dx) * box.height() >= std::abs(dy) * box.width())
             arrow = dx > 0 ? Qt::Key_Right : Qt::Key_Left;
         QTest::keyClick(Focus(), arrow);
-        QVERIFY(FocusedSlot(window) != here);
+        QVERIFY(focusedSlot(window) != here);
     }
-    QCOMPARE(FocusedSlot(window), slot);
+    QCOMPARE(focusedSlot(window), slot);
 }
 
 // Relative luminance contrast, as for text on a background.
@@ -205,15 +205,15 @@ private slots:
         QCOMPARE(Name(&Button(window, "cmdExit")), QString("Stop"));
 
         // Every slot is a pressable, focusable button, numbered in reading order.
-        const int count = window.Game().SlotCount();
+        const int count = window.game().SlotCount();
         std::vector<game::CardArea> areas;
         for (int slot = 0; slot < count; ++slot) {
-            const QRect r = Slot(window, slot).geometry();
+            const QRect r = slotImage(window, slot).geometry();
             areas.push_back({r.x(), r.y(), r.width(), r.height()});
         }
         const std::vector<int> order = game::readingOrderOf(areas);
         // The cards are one group of the window, which says how to play.
-        QAccessibleInterface* board = Accessible(&Slot(window, 0))->parent();
+        QAccessibleInterface* board = Accessible(&slotImage(window, 0))->parent();
         QCOMPARE(board->role(), QAccessible::Grouping);
         QCOMPARE(board->text(QAccessible::Name), QString("Speelbord"));
         QCOMPARE(board->text(QAccessible::Description), game::AccessibleBoard::kHowToPlay);
@@ -221,7 +221,7 @@ private slots:
         QVERIFY(iface->indexOfChild(board) >= 0);
         QCOMPARE(board->childCount(), count);
         for (int position = 0; position < count; ++position) {
-            QObject* card = &Slot(window, order[size_t(position)]);
+            QObject* card = &slotImage(window, order[size_t(position)]);
             QVERIFY(inTree.count(card));
             QAccessibleInterface* part = inTree[card];
             QCOMPARE(board->child(position), part);
@@ -243,12 +243,12 @@ private slots:
     {
         QFETCH(QString, name);
         game::GameWindow& window = ShowGame(name);
-        const game::MemoryGame& game = window.Game();
-        const std::vector<QString> faces = game::FaceNames(window.Variant().definition());
+        const game::MemoryGame& game = window.game();
+        const std::vector<QString> faces = game::faceNamesOf(window.variant().definition());
         const auto pairs = PairsOfDeal(window);
         Button(window, "cmdExit").setFocus();
         QTest::keyClick(Focus(), Qt::Key_Tab);
-        QVERIFY(FocusedSlot(window) >= 0);
+        QVERIFY(focusedSlot(window) >= 0);
 
         const auto press = [&](int slot, Qt::Key key) {
             ArrowTo(window, slot);
@@ -259,14 +259,14 @@ private slots:
         const int second = pairs[1].first;
         const QString firstFace = faces[size_t(game.dealtFace(first))];
         press(first, Qt::Key_Space);
-        QVERIFY2(Name(&Slot(window, first)).endsWith(", open: " + firstFace), qPrintable(Name(&Slot(window, first))));
+        QVERIFY2(Name(&slotImage(window, first)).endsWith(", open: " + firstFace), qPrintable(Name(&slotImage(window, first))));
         QCOMPARE(AnnouncerOf(window).Text(), firstFace);
         press(second, Qt::Key_Return);
         QCOMPARE(game.Guesses(), std::int16_t(1));
         QCOMPARE(AnnouncerOf(window).Text(), QString("geen paar. Je raadt 1 keer."));
         QCOMPARE(Name(Part(window, "lblGuesses")), QString("Je raadt 1 keer"));
-        QVERIFY(Name(&Slot(window, first)).endsWith(", dicht"));
-        QVERIFY(Name(&Slot(window, second)).endsWith(", dicht"));
+        QVERIFY(Name(&slotImage(window, first)).endsWith(", dicht"));
+        QVERIFY(Name(&slotImage(window, second)).endsWith(", dicht"));
 
         int turns = 1;
         for (const auto& [a, b] : pairs) {
@@ -274,8 +274,8 @@ private slots:
             press(b, Qt::Key_Enter);
             ++turns;
             const QString face = faces[size_t(game.dealtFace(a))];
-            QVERIFY(Name(&Slot(window, a)).endsWith(", gevonden: " + face));
-            QVERIFY(Name(&Slot(window, b)).endsWith(", gevonden: " + face));
+            QVERIFY(Name(&slotImage(window, a)).endsWith(", gevonden: " + face));
+            QVERIFY(Name(&slotImage(window, b)).endsWith(", gevonden: " + face));
             QCOMPARE(AnnouncerOf(window).Text(),
                      game.InProgress() ? QString("Paar gevonden: %1. Je raadt %2 keer.").arg(face).arg(turns)
                                        : QString("Paar gevonden: %1. Gewonnen! Je raadde %2 keer.").arg(face).arg(turns));
@@ -309,7 +309,7 @@ private slots:
         QTest::keyClick(Focus(), Qt::Key_Right);
         QTest::keyClick(Focus(), Qt::Key_Tab);  // off the board
         QTest::keyClick(Focus(), Qt::Key_Backtab);  // and back
-        QVERIFY(FocusedSlot(window) >= 0);
+        QVERIFY(focusedSlot(window) >= 0);
         QCOMPARE(said.count(), 1);  // once only, when the focus first came
         QCOMPARE(said.takeFirst().at(0).toString(), game::AccessibleBoard::kHowToPlay);
 
@@ -337,8 +337,8 @@ private slots:
             window.imgHidden_Click(b);
         }
         QCOMPARE(news.Text(), QString("Paar gevonden: %1. Gewonnen! Je raadde 8 keer.")
-                                  .arg(game::FaceNames(window.Variant().definition())[size_t(
-                                      window.Game().dealtFace(PairsOfDeal(window).back().first))]));
+                                  .arg(game::faceNamesOf(window.variant().definition())[size_t(
+                                      window.game().dealtFace(PairsOfDeal(window).back().first))]));
         QCOMPARE(said.count(), 16);
         // The notification in the tree is the last news only: an older one
         // still on its way would be read with the next one's words.
@@ -354,7 +354,7 @@ private slots:
     void heldAndFastKeys()
     {
         game::GameWindow& window = ShowGame("frmmunten");
-        const game::MemoryGame& game = window.Game();
+        const game::MemoryGame& game = window.game();
         const auto pairs = PairsOfDeal(window);
         Button(window, "cmdExit").setFocus();
         QTest::keyClick(Focus(), Qt::Key_Tab);
@@ -443,9 +443,9 @@ private slots:
     void pressActionTurnsTheCard()
     {
         game::GameWindow& window = ShowGame("frmmunten");
-        Accessible(&Slot(window, 5))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(window.Game().conditionOf(5), Condition::Turned);
-        QCOMPARE(Slot(window, 5).GetPicture(), FacePicture(window, window.Game().dealtFace(5)));
+        Accessible(&slotImage(window, 5))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(window.game().conditionOf(5), Condition::Turned);
+        QCOMPARE(slotImage(window, 5).GetPicture(), facePicture(window, window.game().dealtFace(5)));
     }
 
     // The mouse, Space, Enter and a screen reader's press are one click of
@@ -468,7 +468,7 @@ private slots:
         QFETCH(int, path);
         QFETCH(int, card);
         game::GameWindow& window = ShowGame("frmmunten");
-        const game::MemoryGame& game = window.Game();
+        const game::MemoryGame& game = window.game();
         const auto pairs = PairsOfDeal(window);
         int target = pairs[1].first;
         if (card == Open) {
@@ -490,13 +490,13 @@ private slots:
         std::vector<platform::Picture> pictures;
         std::vector<Condition> conditions;
         for (int slot = 0; slot < game.SlotCount(); ++slot) {
-            pictures.push_back(Slot(window, slot).GetPicture());
+            pictures.push_back(slotImage(window, slot).GetPicture());
             conditions.push_back(game.conditionOf(slot));
         }
         const QString counter = Counter(window);
         const std::int16_t pickStep = game.PickStep();
         QSignalSpy said(&AnnouncerOf(window), &platform::Announcer::announced);
-        QSignalSpy clicked(&Slot(window, target), &QAbstractButton::clicked);
+        QSignalSpy clicked(&slotImage(window, target), &QAbstractButton::clicked);
 
         switch (path) {
         case Mouse:
@@ -509,30 +509,30 @@ private slots:
             QTest::keyClick(Focus(), Qt::Key_Return);
             break;
         case Press:
-            Accessible(&Slot(window, target))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            Accessible(&slotImage(window, target))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
             break;
         }
 
         QCOMPARE(clicked.count(), 1);
         QCOMPARE(Counter(window), counter);
-        const QString face = game::FaceNames(window.Variant().definition())[size_t(game.dealtFace(target))];
+        const QString face = game::faceNamesOf(window.variant().definition())[size_t(game.dealtFace(target))];
         if (card == FaceDown) {
             QCOMPARE(game.conditionOf(target), Condition::Turned);
             QCOMPARE(game.PickStep(), std::int16_t(2));
-            pictures[size_t(target)] = FacePicture(window, game.dealtFace(target));
+            pictures[size_t(target)] = facePicture(window, game.dealtFace(target));
             conditions[size_t(target)] = Condition::Turned;
             QCOMPARE(said.count(), 1);
             QCOMPARE(said.at(0).at(0).toString(), face);
-            QVERIFY(Name(&Slot(window, target)).endsWith(", open: " + face));
+            QVERIFY(Name(&slotImage(window, target)).endsWith(", open: " + face));
         } else {
             QCOMPARE(game.PickStep(), pickStep);
             QCOMPARE(said.count(), 0);
         }
         for (int slot = 0; slot < game.SlotCount(); ++slot) {
-            QVERIFY2(Slot(window, slot).GetPicture() == pictures[size_t(slot)], qPrintable(QString::number(slot)));
+            QVERIFY2(slotImage(window, slot).GetPicture() == pictures[size_t(slot)], qPrintable(QString::number(slot)));
             QVERIFY2(game.conditionOf(slot) == conditions[size_t(slot)], qPrintable(QString::number(slot)));
         }
-        QCOMPARE(Focus(), &Slot(window, target));
+        QCOMPARE(Focus(), &slotImage(window, target));
     }
 
     // The designed order stays; the board is one stop after it and keeps the
@@ -544,13 +544,13 @@ private slots:
         auto& newGame = Button(window, "cmdNew");
         exit.setFocus();
         QTest::keyClick(Focus(), Qt::Key_Tab);
-        QCOMPARE(FocusedSlot(window), 0);
+        QCOMPARE(focusedSlot(window), 0);
         QTest::keyClick(Focus(), Qt::Key_Right);
-        QCOMPARE(FocusedSlot(window), 1);
+        QCOMPARE(focusedSlot(window), 1);
         QTest::keyClick(Focus(), Qt::Key_Tab);
         QCOMPARE(Focus(), &exit);  // "Nieuw spel" is off during a game
         QTest::keyClick(Focus(), Qt::Key_Tab);
-        QCOMPARE(FocusedSlot(window), 1);
+        QCOMPARE(focusedSlot(window), 1);
         QTest::keyClick(Focus(), Qt::Key_Backtab);
         QCOMPARE(Focus(), &exit);
         // A stopped game: "Nieuw spel", "Uit", then the board.
@@ -561,12 +561,12 @@ private slots:
         QTest::keyClick(Focus(), Qt::Key_Tab);
         QCOMPARE(Focus(), &exit);
         QTest::keyClick(Focus(), Qt::Key_Tab);
-        QCOMPARE(FocusedSlot(window), 1);
+        QCOMPARE(focusedSlot(window), 1);
         QTest::keyClick(Focus(), Qt::Key_Tab);
         QCOMPARE(Focus(), &newGame);
         // Enter on "Nieuw spel" deals.
         QTest::keyClick(Focus(), Qt::Key_Enter);
-        QVERIFY(window.Game().InProgress());
+        QVERIFY(window.game().InProgress());
         QVERIFY(!newGame.isEnabled());
     }
 
@@ -576,7 +576,7 @@ private slots:
         game::GameWindow& window = ShowGame("frmbiljet");
         Button(window, "cmdExit").setFocus();
         ClickSlot(window, 4);
-        QCOMPARE(window.Game().conditionOf(4), Condition::Turned);
+        QCOMPARE(window.game().conditionOf(4), Condition::Turned);
         QCOMPARE(Focus(), &Button(window, "cmdExit"));
     }
 
@@ -587,10 +587,10 @@ private slots:
     {
         QFETCH(QString, name);
         game::GameWindow& window = ShowGame(name);
-        platform::Image& card = Slot(window, 0);
-        std::vector<platform::Picture> pictures{BackPicture(window)};
-        for (int face = 0; face < window.Game().PairCount(); ++face)
-            pictures.push_back(FacePicture(window, face));
+        platform::Image& card = slotImage(window, 0);
+        std::vector<platform::Picture> pictures{backPicture(window)};
+        for (int face = 0; face < window.game().PairCount(); ++face)
+            pictures.push_back(facePicture(window, face));
         for (const platform::Picture& picture : pictures) {
             card.setPicture(picture);
             Button(window, "cmdExit").setFocus();

@@ -60,7 +60,7 @@ int DrawWelcome(int argc, char* argv[])
     QApplication app(argc, argv);
     const QDir folder(QString::fromLocal8Bit(argv[2]));
     RegisterShellWindows();
-    game::RegisterGameWindows();
+    game::registerGameWindows();
     auto& forms = platform::Forms::Instance();
     forms.Start(names::MDIForm2);
     // The window is shown; Qt paints it when the event loop runs next.

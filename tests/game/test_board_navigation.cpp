@@ -139,7 +139,7 @@ private slots:
     // face a game deals has a name of its own.
     void faceNamesOfTheWindows()
     {
-        const std::vector<QString> notes = game::FaceNames(frmbiljetDefinition());
+        const std::vector<QString> notes = game::faceNamesOf(frmbiljetDefinition());
         QCOMPARE(int(notes.size()), 9);
         QCOMPARE(notes[0], QString("5 euro"));
         QCOMPARE(notes[7], QString());
@@ -147,7 +147,7 @@ private slots:
         for (const auto& [definition, pairs] : {std::pair{&frmMemoryDefinition(), 14},
                                                 std::pair{&frmmuntenDefinition(), 8},
                                                 std::pair{&frmbiljetDefinition(), 7}}) {
-            const std::vector<QString> names = game::FaceNames(*definition);
+            const std::vector<QString> names = game::faceNamesOf(*definition);
             const QSet<QString> distinct(names.begin(), names.begin() + pairs);
             QCOMPARE(distinct.size(), pairs);
             QVERIFY(!distinct.contains(QString()));

@@ -38,7 +38,7 @@ void Click(game::GameWindow& window, int slot)
 // Found pairs on slots 0 and 1 (with their partners), a miss, then slot 2 turned.
 void PlayAFewTurns(game::GameWindow& window)
 {
-    const game::MemoryGame& game = window.Game();
+    const game::MemoryGame& game = window.game();
     for (int slot : {0, 1}) {
         if (game.conditionOf(slot) == game::MemoryGame::CardCondition::Found)
             continue;
@@ -77,8 +77,8 @@ int main(int argc, char* argv[])
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     const QString suffix = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     const QString only = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
-    game::RegisterGameWindows();
-    for (const game::GameVariant* variant : game::AllVariants()) {
+    game::registerGameWindows();
+    for (const game::GameVariant* variant : game::allVariants()) {
         const QString name = QString::fromLatin1(variant->name);
         if (!only.isEmpty() && name != only)
             continue;

@@ -31,7 +31,7 @@ class TestGameDeals : public QObject {
 private slots:
     void initTestCase()
     {
-        game::RegisterGameWindows();
+        game::registerGameWindows();
         platform::Forms::Instance().Register("frmOther", [] { return new platform::Form(OtherWindowDefinition()); });
     }
     void cleanup() { UnloadEveryWindow(); }
@@ -46,22 +46,22 @@ private slots:
         ClickSlot(window, pairs[0].second);
         ClickSlot(window, pairs[1].first);
         ClickButton(window, "cmdExit");  // stopped: re-activation starts a game anyway
-        const game::CardList oldDeal = window.Game().cards();
+        const game::CardList oldDeal = window.game().cards();
 
         platform::Forms::Instance().Show("frmOther");
         QVERIFY(QTest::qWaitForWindowActive(platform::Forms::Instance().Find("frmOther")));
         QCOMPARE(Counter(window), QString("1"));  // not touched while another window is active
 
         QCOMPARE(&ShowGame(name), &window);
-        QVERIFY(window.Game().InProgress());
+        QVERIFY(window.game().InProgress());
         QCOMPARE(Counter(window), QString("0"));
         QVERIFY(!Button(window, "cmdNew").isEnabled());
         QCOMPARE(Button(window, "cmdExit").Caption(), QString("&Stop"));
-        for (int slot = 0; slot < window.Game().SlotCount(); ++slot) {
-            QCOMPARE(Slot(window, slot).GetPicture(), BackPicture(window));
-            QCOMPARE(window.Game().conditionOf(slot), Condition::Down);
+        for (int slot = 0; slot < window.game().SlotCount(); ++slot) {
+            QCOMPARE(slotImage(window, slot).GetPicture(), backPicture(window));
+            QCOMPARE(window.game().conditionOf(slot), Condition::Down);
         }
-        QVERIFY(window.Game().cards() != oldDeal);  // a repeat deal is vanishingly unlikely
+        QVERIFY(window.game().cards() != oldDeal);  // a repeat deal is vanishingly unlikely
     }
 
     // The faces are scaled to the slots while the child looks at a new
@@ -72,13 +72,13 @@ private slots:
         QFETCH(QString, name);
         game::GameWindow& window = ShowGame(name);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_VERIFY(!window.PreparingFaces());
+        QTRY_VERIFY(!window.preparingFaces());
         const int scaledBefore = platform::StretchCount();
         for (const auto& [first, second] : PairsOfDeal(window)) {
             ClickSlot(window, first);
             ClickSlot(window, second);
         }
-        QVERIFY(!window.Game().InProgress());
+        QVERIFY(!window.game().InProgress());
         QCOMPARE(platform::StretchCount(), scaledBefore);
     }
 
@@ -93,7 +93,7 @@ private slots:
         game::GameWindow& window = ShowGame(name);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.devicePixelRatioF(), qEnvironmentVariable("MEMORIE_EXPECT_DENSITY", "1").toDouble());
-        QTRY_VERIFY(!window.PreparingFaces());
+        QTRY_VERIFY(!window.preparingFaces());
         const int scaledBefore = platform::StretchCount();
         const auto pairs = PairsOfDeal(window);
         for (size_t pair = 0; pair < pairs.size(); ++pair) {
@@ -101,20 +101,20 @@ private slots:
             ClickSlot(window, pairs[(pair + 1) % pairs.size()].first);  // a miss: both turn back
             QCoreApplication::processEvents();
         }
-        QCOMPARE(window.Game().Guesses(), std::int16_t(pairs.size()));
+        QCOMPARE(window.game().Guesses(), std::int16_t(pairs.size()));
         for (const auto& [first, second] : pairs) {
             ClickSlot(window, first);
             ClickSlot(window, second);
             QCoreApplication::processEvents();
         }
-        QVERIFY(!window.Game().InProgress());
+        QVERIFY(!window.game().InProgress());
         QCOMPARE(platform::StretchCount(), scaledBefore);
     }
 
     void windowsKeepTheirOwnGames()
     {
         std::vector<game::GameWindow*> windows;
-        for (const game::GameVariant* variant : game::AllVariants()) {
+        for (const game::GameVariant* variant : game::allVariants()) {
             game::GameWindow& window = ShowGame(QString::fromLatin1(variant->name));
             // A found pair and a turned card in each window.
             const auto pairs = PairsOfDeal(window);
@@ -127,10 +127,10 @@ private slots:
         for (game::GameWindow* window : windows) {
             const auto pairs = PairsOfDeal(*window);
             QCOMPARE(Counter(*window), QString("1"));
-            QCOMPARE(window->Game().conditionOf(pairs[0].first), Condition::Found);
-            QCOMPARE(window->Game().conditionOf(pairs[1].first), Condition::Turned);
-            QCOMPARE(Slot(*window, pairs[1].first).GetPicture(),
-                     FacePicture(*window, window->Game().dealtFace(pairs[1].first)));
+            QCOMPARE(window->game().conditionOf(pairs[0].first), Condition::Found);
+            QCOMPARE(window->game().conditionOf(pairs[1].first), Condition::Turned);
+            QCOMPARE(slotImage(*window, pairs[1].first).GetPicture(),
+                     facePicture(*window, window->game().dealtFace(pairs[1].first)));
         }
         // Finishing the turn in one window leaves the others' turned cards up.
         ClickSlot(*windows[0], PairsOfDeal(*windows[0])[1].second);
@@ -144,13 +144,13 @@ private slots:
     {
         QFETCH(QString, name);
         game::GameWindow& window = ShowGame(name);
-        const int pairCount = window.Game().PairCount();
+        const int pairCount = window.game().PairCount();
         std::set<int> seen;
         for (int deal = 0; deal < 300; ++deal) {
             ClickButton(window, "cmdExit");
             ClickButton(window, "cmdNew");
-            for (int slot = 0; slot < window.Game().SlotCount(); ++slot)
-                seen.insert(window.Game().dealtFace(slot));
+            for (int slot = 0; slot < window.game().SlotCount(); ++slot)
+                seen.insert(window.game().dealtFace(slot));
         }
         // Faces 0..P-1 only: never frmMemory's holders 14 and 15, never frmbiljet's holder 8.
         QCOMPARE(int(seen.size()), pairCount);
@@ -165,7 +165,7 @@ private slots:
         for (int deal = 0; deal < 20; ++deal) {
             ClickButton(window, "cmdExit");
             ClickButton(window, "cmdNew");
-            deals.insert(window.Game().cards());
+            deals.insert(window.game().cards());
         }
         QVERIFY(deals.size() > 15);
     }

@@ -19,7 +19,7 @@ namespace {
 
 const platform::FormDef& DefinitionOf(const QString& name)
 {
-    for (const game::GameVariant* variant : game::AllVariants())
+    for (const game::GameVariant* variant : game::allVariants())
         if (name == QLatin1String(variant->name))
             return variant->definition();
     throw std::logic_error("no game window " + name.toStdString());
@@ -47,7 +47,7 @@ private:
     void variantColumn()
     {
         QTest::addColumn<QString>("window");
-        for (const game::GameVariant* variant : game::AllVariants())
+        for (const game::GameVariant* variant : game::allVariants())
             QTest::newRow(variant->name) << QString::fromLatin1(variant->name);
     }
 

@@ -35,7 +35,7 @@ private:
 // A slot whose face differs from slot's.
 int OtherFace(const game::GameWindow& window, int slot)
 {
-    return testsupport::OtherFaceOf(window.Game(), slot);
+    return testsupport::OtherFaceOf(window.game(), slot);
 }
 
 // Turns one card and a card with another face; returns the two slots.
@@ -54,7 +54,7 @@ class TestGamePlay : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { game::RegisterGameWindows(); }
+    void initTestCase() { game::registerGameWindows(); }
     void cleanup() { UnloadEveryWindow(); }
 
     void firstDealOnOpening_data() { AddVariantColumn(); }
@@ -62,15 +62,15 @@ private slots:
     {
         QFETCH(QString, name);
         game::GameWindow& window = ShowGame(name);
-        const game::MemoryGame& game = window.Game();
+        const game::MemoryGame& game = window.game();
         QVERIFY(game.InProgress());
         QCOMPARE(Counter(window), QString("0"));
         QVERIFY(!Button(window, "cmdNew").isEnabled());
         QCOMPARE(Button(window, "cmdExit").Caption(), QString("&Stop"));
         std::vector<int> dealt(size_t(game.PairCount()), 0);
         for (int slot = 0; slot < game.SlotCount(); ++slot) {
-            QVERIFY(Slot(window, slot).isVisible());
-            QCOMPARE(Slot(window, slot).GetPicture(), BackPicture(window));
+            QVERIFY(slotImage(window, slot).isVisible());
+            QCOMPARE(slotImage(window, slot).GetPicture(), backPicture(window));
             const int face = game.dealtFace(slot);
             QVERIFY2(face >= 0 && face < game.PairCount(), qPrintable(QString::number(face)));
             ++dealt[size_t(face)];
@@ -84,7 +84,7 @@ private slots:
     {
         QFETCH(QString, name);
         game::GameWindow& window = ShowGame(name);
-        const int pairCount = window.Game().PairCount();
+        const int pairCount = window.game().PairCount();
         const auto pairs = PairsOfDeal(window);
         QCOMPARE(int(pairs.size()), pairCount);
         const QWidgetList windowsBefore = QApplication::topLevelWidgets();
@@ -95,9 +95,9 @@ private slots:
             QCOMPARE(Counter(window), QString::number(++turns));
         }
         QCOMPARE(Counter(window), QString::number(pairCount));
-        for (int slot = 0; slot < window.Game().SlotCount(); ++slot)
-            QCOMPARE(Slot(window, slot).GetPicture(), FacePicture(window, window.Game().dealtFace(slot)));
-        QVERIFY(!window.Game().InProgress());
+        for (int slot = 0; slot < window.game().SlotCount(); ++slot)
+            QCOMPARE(slotImage(window, slot).GetPicture(), facePicture(window, window.game().dealtFace(slot)));
+        QVERIFY(!window.game().InProgress());
         QVERIFY(Button(window, "cmdNew").isEnabled());
         QVERIFY(Button(window, "cmdNew").hasFocus());
         QCOMPARE(Button(window, "cmdExit").Caption(), QString("&Uit"));
@@ -119,7 +119,7 @@ private slots:
                 ClickSlot(window, pairs[i].first);
                 ClickSlot(window, pairs[i + 1].first);
                 ++misses;
-                QCOMPARE(window.Game().conditionOf(pairs[i].first), Condition::Down);
+                QCOMPARE(window.game().conditionOf(pairs[i].first), Condition::Down);
             }
             ClickSlot(window, pairs[i].first);
             ClickSlot(window, pairs[i].second);
@@ -137,14 +137,14 @@ private slots:
         const int first = 0;
         const int second = OtherFace(window, first);
         ClickSlot(window, first);
-        QCOMPARE(Slot(window, first).GetPicture(), FacePicture(window, window.Game().dealtFace(first)));
-        PaintRecorder recorder(Slot(window, second));
+        QCOMPARE(slotImage(window, first).GetPicture(), facePicture(window, window.game().dealtFace(first)));
+        PaintRecorder recorder(slotImage(window, second));
         ClickSlot(window, second);
         // Painted with its face during the click, face down when the click returns.
         QVERIFY(!recorder.painted.empty());
-        QCOMPARE(recorder.painted.front(), FacePicture(window, window.Game().dealtFace(second)));
-        QCOMPARE(Slot(window, first).GetPicture(), BackPicture(window));
-        QCOMPARE(Slot(window, second).GetPicture(), BackPicture(window));
+        QCOMPARE(recorder.painted.front(), facePicture(window, window.game().dealtFace(second)));
+        QCOMPARE(slotImage(window, first).GetPicture(), backPicture(window));
+        QCOMPARE(slotImage(window, second).GetPicture(), backPicture(window));
         QCOMPARE(Counter(window), QString("1"));
     }
 
@@ -152,7 +152,7 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("situation");
-        for (const game::GameVariant* variant : game::AllVariants())
+        for (const game::GameVariant* variant : game::allVariants())
             for (const char* situation : {"found card first", "found card second", "turned card", "stopped",
                                           "won"})
                 QTest::addRow("%s %s", variant->name, situation)
@@ -188,20 +188,20 @@ private slots:
         }
         std::vector<platform::Picture> before;
         std::vector<Condition> conditions;
-        for (int slot = 0; slot < window.Game().SlotCount(); ++slot) {
-            before.push_back(Slot(window, slot).GetPicture());
-            conditions.push_back(window.Game().conditionOf(slot));
+        for (int slot = 0; slot < window.game().SlotCount(); ++slot) {
+            before.push_back(slotImage(window, slot).GetPicture());
+            conditions.push_back(window.game().conditionOf(slot));
         }
         const QString counter = Counter(window);
-        const auto pickStep = window.Game().PickStep();
+        const auto pickStep = window.game().PickStep();
 
         ClickSlot(window, target);
 
         QCOMPARE(Counter(window), counter);
-        QCOMPARE(window.Game().PickStep(), pickStep);
-        for (int slot = 0; slot < window.Game().SlotCount(); ++slot) {
-            QCOMPARE(Slot(window, slot).GetPicture(), before[size_t(slot)]);
-            QCOMPARE(window.Game().conditionOf(slot), conditions[size_t(slot)]);
+        QCOMPARE(window.game().PickStep(), pickStep);
+        for (int slot = 0; slot < window.game().SlotCount(); ++slot) {
+            QCOMPARE(slotImage(window, slot).GetPicture(), before[size_t(slot)]);
+            QCOMPARE(window.game().conditionOf(slot), conditions[size_t(slot)]);
         }
     }
 
@@ -214,9 +214,9 @@ private slots:
         ClickButton(window, "cmdExit");
         QCOMPARE(Button(window, "cmdExit").Caption(), QString("&Uit"));
         QVERIFY(Button(window, "cmdNew").isEnabled());
-        QVERIFY(!window.Game().InProgress());
+        QVERIFY(!window.game().InProgress());
         // The stopped board stays as it was: the turned card keeps its face.
-        QCOMPARE(Slot(window, 0).GetPicture(), FacePicture(window, window.Game().dealtFace(0)));
+        QCOMPARE(slotImage(window, 0).GetPicture(), facePicture(window, window.game().dealtFace(0)));
         QCOMPARE(Counter(window), QString("0"));
 
         QPointer<game::GameWindow> guard(&window);
@@ -228,7 +228,7 @@ private slots:
 
         // Shown again, it is a fresh window with a fresh game.
         game::GameWindow& again = ShowGame(name);
-        QVERIFY(again.Game().InProgress());
+        QVERIFY(again.game().InProgress());
         QCOMPARE(Counter(again), QString("0"));
     }
 
@@ -240,7 +240,7 @@ private slots:
         Miss(window);
         ClickButton(window, "cmdExit");
         ClickButton(window, "cmdNew");
-        QVERIFY(window.Game().InProgress());
+        QVERIFY(window.game().InProgress());
         QCOMPARE(Counter(window), QString("0"));
         QVERIFY(!Button(window, "cmdNew").isEnabled());
         QCOMPARE(Button(window, "cmdExit").Caption(), QString("&Stop"));
@@ -269,7 +269,7 @@ private slots:
             window.imgHidden_Click(first);
             window.imgHidden_Click(second);
         }
-        QCOMPARE(window.Game().Guesses(), std::int16_t(32767));
+        QCOMPARE(window.game().Guesses(), std::int16_t(32767));
         QCOMPARE(Counter(window), QString("32767"));
         // Play goes on: the game can still be won, and the counter stays put.
         for (const auto& [a, b] : PairsOfDeal(window)) {

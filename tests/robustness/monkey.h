@@ -88,14 +88,14 @@ public:
         // where the partner of a turned card lies, so that games are won too.
         GameWindow* window = games.contains(favourite_.data()) && Chance(0.9) ? favourite_.data() : pickOne(games);
         favourite_ = window;
-        const game::MemoryGame& game = window->Game();
+        const game::MemoryGame& game = window->game();
         int slot = Below(game.SlotCount());
         if (game.PickStep() == 2 && game.conditionOf(game.Picks(1)) == Condition::Turned && Chance(0.8))
             slot = PartnerOf(*window, game.Picks(1));
         target = window;
         description = QStringLiteral("click card %1 of %2").arg(slot).arg(window->Name());
         const bool running = game.InProgress();
-        QTest::mouseClick(&Slot(*window, slot), Qt::LeftButton);
+        QTest::mouseClick(&slotImage(*window, slot), Qt::LeftButton);
         if (running && !game.InProgress() && game.PairsLeft() == 0)
             ++gamesWon;
     }

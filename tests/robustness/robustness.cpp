@@ -51,7 +51,7 @@ void collectMessages(QtMsgType type, const QMessageLogContext& context, const QS
 void ProgramFixture::initTestCase()
 {
     RegisterShellWindows();
-    game::RegisterGameWindows();
+    game::registerGameWindows();
     forms().setEndHandler([] { ++ends; });
     previousHandler = qInstallMessageHandler(collectMessages);
 }
@@ -101,11 +101,11 @@ void GoToChooser()
     Settle();
 }
 
-int MismatchOf(const GameWindow& window, int slot) { return OtherFaceOf(window.Game(), slot); }
+int MismatchOf(const GameWindow& window, int slot) { return OtherFaceOf(window.game(), slot); }
 
 bool FreshlyDealt(const GameWindow& window)
 {
-    const game::MemoryGame& game = window.Game();
+    const game::MemoryGame& game = window.game();
     if (game.Guesses() != 0 || !game.InProgress() || game.PairsLeft() != game.PairCount() ||
         Counter(window) != QLatin1String("0"))
         return false;
@@ -117,7 +117,7 @@ bool FreshlyDealt(const GameWindow& window)
 
 GameState StateOf(const GameWindow& window)
 {
-    const game::MemoryGame& game = window.Game();
+    const game::MemoryGame& game = window.game();
     GameState state{game.Guesses(), game.PickStep(), game.InProgress(), {}, {}};
     for (int slot = 0; slot < game.SlotCount(); ++slot) {
         state.faces.push_back(game.faceOnSlot(slot));
@@ -143,7 +143,7 @@ bool Showing(const QString& name)
 
 QString CheckGameWindow(const GameWindow& window)
 {
-    const game::MemoryGame& game = window.Game();
+    const game::MemoryGame& game = window.game();
     const QString name = window.Name();
     if (Counter(window) != QString::number(game.Guesses()))
         return name + QStringLiteral(": counter shows %1, the game holds %2").arg(Counter(window)).arg(game.Guesses());
@@ -170,9 +170,9 @@ QString CheckGameWindow(const GameWindow& window)
             condition == Condition::Down
                 ? back
                 : window.Get<platform::Image>(QStringLiteral("imgChoice"), face).GetPicture();
-        if (Slot(window, slot).GetPicture() != expected)
+        if (slotImage(window, slot).GetPicture() != expected)
             return name + QStringLiteral(": slot %1 shows the wrong picture").arg(slot);
-        if (!Slot(window, slot).isVisible())
+        if (!slotImage(window, slot).isVisible())
             return name + QStringLiteral(": slot %1 is hidden").arg(slot);
         found += condition == Condition::Found;
         turned += condition == Condition::Turned;

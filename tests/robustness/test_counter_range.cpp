@@ -40,25 +40,25 @@ private slots:
             window->imgHidden_Click(second);
         }
         QCOMPARE(Counter(*window), QStringLiteral("32767"));
-        QVERIFY(window->Game().InProgress());
+        QVERIFY(window->game().InProgress());
         QCOMPARE(CheckGameWindow(*window), QString());
 
         // A pair is still found after that.
         window->imgHidden_Click(first);
         window->imgHidden_Click(PartnerOf(*window, first));
-        QCOMPARE(window->Game().PairsLeft(), window->Game().PairCount() - 1);
-        QCOMPARE(window->Game().conditionOf(first), Condition::Found);
+        QCOMPARE(window->game().PairsLeft(), window->game().PairCount() - 1);
+        QCOMPARE(window->game().conditionOf(first), Condition::Found);
         QCOMPARE(Counter(*window), QStringLiteral("32767"));
         QCOMPARE(CheckGameWindow(*window), QString());
 
         if (playToTheEnd) {
-            for (int slot = 0; slot < window->Game().SlotCount(); ++slot)
-                if (window->Game().conditionOf(slot) == Condition::Down) {
+            for (int slot = 0; slot < window->game().SlotCount(); ++slot)
+                if (window->game().conditionOf(slot) == Condition::Down) {
                     window->imgHidden_Click(slot);
                     window->imgHidden_Click(PartnerOf(*window, slot));
                 }
-            QCOMPARE(window->Game().PairsLeft(), std::int16_t(0));
-            QVERIFY(!window->Game().InProgress());
+            QCOMPARE(window->game().PairsLeft(), std::int16_t(0));
+            QVERIFY(!window->game().InProgress());
         } else {
             QCOMPARE(ButtonOf(*window, "cmdExit").Caption(), QStringLiteral("&Stop"));
             QTest::mouseClick(&ButtonOf(*window, "cmdExit"), Qt::LeftButton);

@@ -27,7 +27,7 @@ private slots:
             const bool activates = forms().ActiveForm() != forms().Find(name) || !forms().Find(name);
             if (window && activates) {
                 // One missed turn, so that a new deal shows.
-                const int first = random.Below(window->Game().SlotCount());
+                const int first = random.Below(window->game().SlotCount());
                 window->imgHidden_Click(first);
                 window->imgHidden_Click(MismatchOf(*window, first));
                 QVERIFY(!FreshlyDealt(*window));

@@ -42,10 +42,10 @@ private slots:
         QCOMPARE(ButtonOf(*old, "cmdExit").Caption(), QStringLiteral("&Uit"));
 
         PostClick(&ButtonOf(*old, "cmdExit"));  // Uit
-        for (int slot = 0; slot < old->Game().SlotCount(); slot += 3)
-            PostClick(&Slot(*old, slot));
+        for (int slot = 0; slot < old->game().SlotCount(); slot += 3)
+            PostClick(&slotImage(*old, slot));
         PostClick(&ButtonOf(*old, "cmdNew"));
-        PostClick(&Slot(*old, 1));
+        PostClick(&slotImage(*old, 1));
         // The chooser opens the window anew ...
         const char* chooserButton = name == QLatin1String("frmmunten")   ? "cmdplus"
                                     : name == QLatin1String("frmbiljet") ? "cmdmin"

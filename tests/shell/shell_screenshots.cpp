@@ -37,7 +37,7 @@ int main(int argc, char* argv[])
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     RegisterShellWindows();
-    game::RegisterGameWindows();
+    game::registerGameWindows();
     auto& forms = platform::Forms::Instance();
     forms.setEndHandler([] {});
 

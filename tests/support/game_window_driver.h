@@ -30,17 +30,17 @@ inline game::GameWindow& ShowGame(const QString& name)
     return window;
 }
 
-inline platform::Image& Slot(const game::GameWindow& window, int slot)
+inline platform::Image& slotImage(const game::GameWindow& window, int slot)
 {
     return window.Get<platform::Image>("imgHidden", slot);
 }
 
-inline platform::Picture BackPicture(const game::GameWindow& window)
+inline platform::Picture backPicture(const game::GameWindow& window)
 {
     return window.Get<platform::Image>("imgBack").GetPicture();
 }
 
-inline platform::Picture FacePicture(const game::GameWindow& window, int face)
+inline platform::Picture facePicture(const game::GameWindow& window, int face)
 {
     return window.Get<platform::Image>("imgChoice", face).GetPicture();
 }
@@ -57,7 +57,7 @@ inline QString Counter(const game::GameWindow& window)
 
 inline void ClickSlot(const game::GameWindow& window, int slot)
 {
-    QTest::mouseClick(&Slot(window, slot), Qt::LeftButton);
+    QTest::mouseClick(&slotImage(window, slot), Qt::LeftButton);
 }
 
 inline void ClickButton(const game::GameWindow& window, const char* name)
@@ -68,14 +68,14 @@ inline void ClickButton(const game::GameWindow& window, const char* name)
 // The other slot that was dealt the same face as slot.
 inline int PartnerOf(const game::GameWindow& window, int slot)
 {
-    return PartnerOf(window.Game(), slot);
+    return PartnerOf(window.game(), slot);
 }
 
 // Slot pairs of the current deal, in order of their first slot.
 inline std::vector<std::pair<int, int>> PairsOfDeal(const game::GameWindow& window)
 {
     std::vector<std::pair<int, int>> pairs;
-    for (int slot = 0; slot < window.Game().SlotCount(); ++slot) {
+    for (int slot = 0; slot < window.game().SlotCount(); ++slot) {
         const int partner = PartnerOf(window, slot);
         if (partner > slot)
             pairs.emplace_back(slot, partner);
@@ -87,7 +87,7 @@ inline std::vector<std::pair<int, int>> PairsOfDeal(const game::GameWindow& wind
 inline void AddVariantColumn()
 {
     QTest::addColumn<QString>("name");
-    for (const game::GameVariant* variant : game::AllVariants())
+    for (const game::GameVariant* variant : game::allVariants())
         QTest::newRow(variant->name) << QString::fromLatin1(variant->name);
 }
 

@@ -28,7 +28,7 @@ const QStringList& GameWindowNames()
 void RegisterWindows()
 {
     RegisterShellWindows();
-    game::RegisterGameWindows();
+    game::registerGameWindows();
     platform::Forms::Instance().setEndHandler([] { ++ends; });
 }
 

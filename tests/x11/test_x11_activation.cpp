@@ -60,7 +60,7 @@ public:
 
 void registerCountedGameWindows()
 {
-    for (const game::GameVariant* variant : game::AllVariants())
+    for (const game::GameVariant* variant : game::allVariants())
         forms().Register(QString::fromLatin1(variant->name), [variant] { return new CountedGameWindow(*variant); });
 }
 
@@ -78,10 +78,10 @@ QString exitCaption(const GameWindow& window) { return window.Get<platform::Butt
 // A fresh deal as the child sees it: counter 0, every card down, a game on.
 bool dealtAfresh(const GameWindow& window)
 {
-    const game::MemoryGame& game = window.Game();
+    const game::MemoryGame& game = window.game();
     for (int slot = 0; slot < game.SlotCount(); ++slot)
         if (game.conditionOf(slot) != CardCondition::Down ||
-            testsupport::Slot(window, slot).GetPicture() != testsupport::BackPicture(window))
+            testsupport::slotImage(window, slot).GetPicture() != testsupport::backPicture(window))
             return false;
     return testsupport::Counter(window) == QLatin1String("0") && game.InProgress() &&
            !window.Get<platform::Button>("cmdNew").isEnabled() && exitCaption(window) == QLatin1String("&Stop");
@@ -209,7 +209,7 @@ void addTripsAwayAndBack(const char* clickAway)
 bool turnFirstCard(GameWindow& game)
 {
     return testsupport::Click(control(game, "imgHidden", 0)) &&
-           QTest::qWaitFor([&game] { return game.Game().conditionOf(0) == CardCondition::Turned; }, 5000);
+           QTest::qWaitFor([&game] { return game.game().conditionOf(0) == CardCondition::Turned; }, 5000);
 }
 
 bool activate(QWidget& window, Way way, Form* frame = nullptr)
@@ -374,7 +374,7 @@ private slots:
         QVERIFY(settleOn(*frame_));
         QCOMPARE(forms().ActiveForm(), &form("frmSplash"));
         // Leaving the game window does nothing to it.
-        QCOMPARE(game.Game().conditionOf(0), CardCondition::Turned);
+        QCOMPARE(game.game().conditionOf(0), CardCondition::Turned);
 
         QVERIFY(activate(game, back));
         QVERIFY(settleOn(game));
@@ -413,9 +413,9 @@ private slots:
         QVERIFY(settleOn(game));
         QCOMPARE(forms().ActiveForm(), &game);
         QCOMPARE(activations().value(game.Name()), before);
-        QCOMPARE(game.Game().conditionOf(0), CardCondition::Turned);
+        QCOMPARE(game.game().conditionOf(0), CardCondition::Turned);
         QCOMPARE(testsupport::Counter(game), guesses);
-        QVERIFY(game.Game().InProgress());
+        QVERIFY(game.game().InProgress());
     }
 
     // Minimised through the window manager, the coins window comes back when

@@ -46,13 +46,13 @@ private slots:
     void cardFaceComesFromTheDensePixels()
     {
         QCOMPARE(qApp->devicePixelRatio(), 2.0);
-        game::RegisterGameWindows();
+        game::registerGameWindows();
         platform::Forms::Instance().Show("frmmunten");
         auto& window = dynamic_cast<game::GameWindow&>(*platform::Forms::Instance().Find("frmmunten"));
         QVERIFY(QTest::qWaitForWindowActive(&window));
         auto& slot = window.Get<platform::Image>("imgHidden", 0);
         slot.Click();
-        const QString name = QString::fromLatin1(facePicture(window.Game().dealtFace(0)));
+        const QString name = QString::fromLatin1(facePicture(window.game().dealtFace(0)));
         QVERIFY(!name.isEmpty());
         QTest::qWait(300);
 
