@@ -134,7 +134,7 @@ void WaitForFirstPaint(QWidget* target) { FirstPaint(target).Wait(); }
 
 void StartMemorie()
 {
-    RegisterShellWindows();
+    registerShellWindows();
     game::registerGameWindows();
     Forms::Instance().Start(names::MDIForm2);
     WaitForFirstPaint(Forms::Instance().Find(names::frmmecenaat1));

@@ -687,14 +687,14 @@ private slots:
         QCOMPARE(news->Text(), QString("Het programma stopt over 11 seconden."));
         QSignalSpy said(news, &platform::Announcer::announced);
         const int ends = testsupport::EndCount();
-        while (info.TickCount() < shell::frminfo::kGoodbyeTick - 1)
+        while (info.tickCount() < shell::frminfo::kGoodbyeTick - 1)
             info.Timer1_Timer();
         QCOMPARE(said.count(), 0);
         info.Timer1_Timer();
         QCOMPARE(said.count(), 1);
         QCOMPARE(news->Text(), QString("Tot ziens! Het programma stopt nu."));
         // A second and more before the end.
-        QVERIFY((shell::frminfo::kTicks + 1 - info.TickCount()) * 75 >= 1000);
+        QVERIFY((shell::frminfo::kTicks + 1 - info.tickCount()) * 75 >= 1000);
         QCOMPARE(testsupport::EndCount(), ends);
         testsupport::ResetProgram();
     }

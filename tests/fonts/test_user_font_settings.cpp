@@ -59,7 +59,7 @@ int DrawWelcome(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     const QDir folder(QString::fromLocal8Bit(argv[2]));
-    RegisterShellWindows();
+    registerShellWindows();
     game::registerGameWindows();
     auto& forms = platform::Forms::Instance();
     forms.Start(names::MDIForm2);

@@ -50,7 +50,7 @@ void collectMessages(QtMsgType type, const QMessageLogContext& context, const QS
 
 void ProgramFixture::initTestCase()
 {
-    RegisterShellWindows();
+    registerShellWindows();
     game::registerGameWindows();
     forms().setEndHandler([] { ++ends; });
     previousHandler = qInstallMessageHandler(collectMessages);
@@ -238,7 +238,7 @@ QString CheckProgram()
     }
 
     if (auto* info = dynamic_cast<shell::frminfo*>(forms().Find(QStringLiteral("frminfo")))) {
-        const int ticks = info->TickCount();
+        const int ticks = info->tickCount();
         if (ticks < 0 || ticks > shell::frminfo::kTicks)
             return QStringLiteral("the countdown stands at %1").arg(ticks);
         // Activation empties the bar until the next tick.

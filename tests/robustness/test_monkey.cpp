@@ -48,7 +48,7 @@ private slots:
             for (GameWindow* window : monkey.GameWindows())
                 before[window->Name()] = {window, StateOf(*window)};
             auto* info = dynamic_cast<shell::frminfo*>(forms().Find(QStringLiteral("frminfo")));
-            const int ticksBefore = info ? info->TickCount() : -1;
+            const int ticksBefore = info ? info->tickCount() : -1;
 
             bool ticked = false;
             if (info && frameOpen && monkey.Chance(0.04)) {
@@ -96,7 +96,7 @@ private slots:
             }
             info = dynamic_cast<shell::frminfo*>(forms().Find(QStringLiteral("frminfo")));
             if (info && ticksBefore >= 0 && !ticked)
-                QVERIFY2(info->TickCount() == ticksBefore, qPrintable(context + "the countdown moved"));
+                QVERIFY2(info->tickCount() == ticksBefore, qPrintable(context + "the countdown moved"));
 
             if (!frameOpen) {
                 QVERIFY2(!forms().IsLoaded(kFrame), qPrintable(context + "the frame is back"));

@@ -242,7 +242,7 @@ void TestScaling::fontRule()
     platform::Control& button = control(window, QStringLiteral("cmdNew"));
     button.setFont(QStringLiteral("MS Sans Serif"), before, false);
 
-    SCREENFONTSMALL::ScaleFont(button, factor);
+    SCREENFONTSMALL::scaleFont(button, factor);
 
     QCOMPARE(button.FontSize().value_or(-1), after);
     QCOMPARE(button.FontName().value_or(QString()),
@@ -417,7 +417,7 @@ void TestScaling::kinds()
     const double xf = xfFor(1280);
     const double yf = yfFor(1024);
 
-    SCREENFONTSMALL::ScaleGeometry(fake, xf, yf);
+    SCREENFONTSMALL::scaleGeometry(fake, xf, yf);
 
     QCOMPARE(fake.writes, order);
     for (const char* name : FakeControl::AllProperties) {

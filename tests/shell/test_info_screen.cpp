@@ -69,7 +69,7 @@ private slots:
         QCOMPARE(timer.Interval(), 75);
         QCOMPARE(progressBar(info).Min(), 0.0);
         QCOMPARE(progressBar(info).Max(), 150.0);
-        QCOMPARE(info.TickCount(), 0);
+        QCOMPARE(info.tickCount(), 0);
     }
 
     void marqueeScrollsPaddedSlogan_data()
@@ -130,7 +130,7 @@ private slots:
                 info.Get<Timer>(QStringLiteral("Timer1")).setEnabled(false);
             }
             info.Timer1_Timer();
-            QCOMPARE(info.TickCount(), tick);
+            QCOMPARE(info.tickCount(), tick);
             QCOMPARE(bar.Value(), double(tick));
             QCOMPARE(testsupport::EndCount(), 0);
         }
@@ -140,7 +140,7 @@ private slots:
         info.Timer1_Timer();
         QCOMPARE(testsupport::EndCount(), 1);
         QVERIFY(forms().Ended());
-        QCOMPARE(info.TickCount(), 0);
+        QCOMPARE(info.tickCount(), 0);
         QVERIFY(!info.Get<Timer>(QStringLiteral("Timer1")).Enabled());
         QCOMPARE(bar.parentWidget(), &info);
         QVERIFY(!bar.Visible());
@@ -172,7 +172,7 @@ private slots:
         info.Get<Timer>(QStringLiteral("Timer1")).setEnabled(false);
         QCOMPARE(forms().ActiveForm(), &info);
         QCOMPARE(progressBar(info).Value(), barAfterPress);
-        QCOMPARE(info.TickCount(), 40);
+        QCOMPARE(info.tickCount(), 40);
         QCOMPARE(&forms().Get<frminfo>(QStringLiteral("frminfo")), &info);
 
         for (int tick = 41; tick <= 150; ++tick)

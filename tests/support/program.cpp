@@ -27,7 +27,7 @@ const QStringList& GameWindowNames()
 
 void RegisterWindows()
 {
-    RegisterShellWindows();
+    registerShellWindows();
     game::registerGameWindows();
     platform::Forms::Instance().setEndHandler([] { ++ends; });
 }
