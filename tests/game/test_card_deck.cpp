@@ -13,7 +13,7 @@
 #include "scripted_random.h"
 
 using game::CardList;
-using testsupport::DrawsProducing;
+using testsupport::drawsProducing;
 using testsupport::ScriptedRandom;
 
 Q_DECLARE_METATYPE(std::vector<double>)
@@ -24,7 +24,7 @@ namespace {
 constexpr std::int16_t kUntouched = 77;
 
 // Positions 1..n as plain ints, for comparing with expected tables.
-std::vector<int> Positions(const CardList& list, int from, int to)
+std::vector<int> positions(const CardList& list, int from, int to)
 {
     return std::vector<int>(list.begin() + from, list.begin() + to + 1);
 }
@@ -89,10 +89,10 @@ void TestCardDeck::shuffleTurnsDrawsIntoExchanges()
     ScriptedRandom random(draws);
     game::Shuffle(4, list, random.source());
 
-    QCOMPARE(Positions(list, 1, 4), expected);
+    QCOMPARE(positions(list, 1, 4), expected);
     QCOMPARE(list[0], kUntouched);
     QCOMPARE(list[5], kUntouched);
-    QCOMPARE(random.Count(), std::size_t{3});
+    QCOMPARE(random.drawCount(), std::size_t{3});
 }
 
 void TestCardDeck::shuffleOfFewItemsDrawsNothing_data()
@@ -114,8 +114,8 @@ void TestCardDeck::shuffleOfFewItemsDrawsNothing()
     ScriptedRandom random;  // no draws available: any draw throws
     game::Shuffle(static_cast<std::int16_t>(items), list, random.source());
 
-    QCOMPARE(Positions(list, 0, 3), expected);
-    QCOMPARE(random.Count(), std::size_t{0});
+    QCOMPARE(positions(list, 0, 3), expected);
+    QCOMPARE(random.drawCount(), std::size_t{0});
 }
 
 void TestCardDeck::shuffleDrawsOncePerPositionAboveOne_data()
@@ -136,8 +136,8 @@ void TestCardDeck::shuffleDrawsOncePerPositionAboveOne()
     CardList list(items + 2, kUntouched);
     game::Shuffle(static_cast<std::int16_t>(items), list, random.source());
 
-    QCOMPARE(random.Count(), std::size_t(items - 1));
-    std::vector<int> shuffled = Positions(list, 1, items);
+    QCOMPARE(random.drawCount(), std::size_t(items - 1));
+    std::vector<int> shuffled = positions(list, 1, items);
     std::sort(shuffled.begin(), shuffled.end());
     std::vector<int> all(items);
     std::iota(all.begin(), all.end(), 1);
@@ -161,11 +161,11 @@ void TestCardDeck::scriptedDrawsGiveTheWantedShuffle()
     QFETCH(std::vector<int>, wanted);
 
     const int items = static_cast<int>(wanted.size());
-    ScriptedRandom random(DrawsProducing(wanted));
+    ScriptedRandom random(drawsProducing(wanted));
     CardList list(items + 1, kUntouched);
     game::Shuffle(static_cast<std::int16_t>(items), list, random.source());
 
-    QCOMPARE(Positions(list, 1, items), wanted);
+    QCOMPARE(positions(list, 1, items), wanted);
     QCOMPARE(list[0], kUntouched);
 }
 
@@ -176,20 +176,20 @@ void TestCardDeck::foldOfWorkedShuffle()
 
     game::foldIntoPairs(7, 14, list);
 
-    QCOMPARE(Positions(list, 0, 13), kWorkedSlots);
+    QCOMPARE(positions(list, 0, 13), kWorkedSlots);
     QCOMPARE(list[14], std::int16_t{3});
 }
 
 void TestCardDeck::workedDeal()
 {
-    ScriptedRandom random(DrawsProducing(kWorkedShuffle));
+    ScriptedRandom random(drawsProducing(kWorkedShuffle));
     CardList list(15, kUntouched);
 
     game::Deal(7, 14, list, random.source());
 
-    QCOMPARE(Positions(list, 0, 13), kWorkedSlots);  // entry 0 overwritten with slot 0's face
+    QCOMPARE(positions(list, 0, 13), kWorkedSlots);  // entry 0 overwritten with slot 0's face
     QCOMPARE(list[14], list[13]);
-    QCOMPARE(random.Count(), std::size_t{13});
+    QCOMPARE(random.drawCount(), std::size_t{13});
 }
 
 void TestCardDeck::everyDealLaysEachFaceTwice_data()
@@ -227,10 +227,10 @@ void TestCardDeck::seededDealIsPinned()
     game::ClockSeededRandom generator(20260613);
     CardList list(15, kUntouched);
     game::Deal(7, 14, list, generator.source());
-    const std::vector<int> firstDeal = Positions(list, 0, 14);
+    const std::vector<int> firstDeal = positions(list, 0, 14);
 
     game::Deal(7, 14, list, generator.source());
-    const std::vector<int> secondDeal = Positions(list, 0, 14);
+    const std::vector<int> secondDeal = positions(list, 0, 14);
 
     QCOMPARE(firstDeal, (std::vector<int>{4, 3, 2, 4, 0, 5, 2, 1, 6, 1, 0, 6, 3, 5, 5}));
     QCOMPARE(secondDeal, (std::vector<int>{5, 3, 2, 4, 0, 5, 1, 6, 6, 0, 4, 1, 2, 3, 3}));
@@ -264,11 +264,11 @@ void TestCardDeck::arrangementsAreEquallyLikely()
         if (deal) {
             CardList list(2 * size + 1, 0);
             game::Deal(static_cast<std::int16_t>(size), static_cast<std::int16_t>(2 * size), list, source);
-            ++counts[Positions(list, 0, 2 * size - 1)];
+            ++counts[positions(list, 0, 2 * size - 1)];
         } else {
             CardList list(size + 1, 0);
             game::Shuffle(static_cast<std::int16_t>(size), list, source);
-            ++counts[Positions(list, 1, size)];
+            ++counts[positions(list, 1, size)];
         }
     }
 
@@ -298,7 +298,7 @@ void TestCardDeck::drawsOutsideUnitIntervalStayInsideList()
     CardList list(9, kUntouched);
     game::Shuffle(7, list, [draw] { return draw; });
 
-    std::vector<int> shuffled = Positions(list, 1, 7);
+    std::vector<int> shuffled = positions(list, 1, 7);
     std::sort(shuffled.begin(), shuffled.end());
     QCOMPARE(shuffled, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
     QCOMPARE(list[0], kUntouched);
@@ -331,7 +331,7 @@ void TestCardDeck::shuffleOfLargestCount()
     });
 
     QCOMPARE(draws, std::size_t(kLargest - 1));
-    std::vector<int> shuffled = Positions(list, 1, kLargest);
+    std::vector<int> shuffled = positions(list, 1, kLargest);
     std::sort(shuffled.begin(), shuffled.end());
     std::vector<int> all(kLargest);
     std::iota(all.begin(), all.end(), 1);

@@ -9,8 +9,8 @@
 #include "scripted_random.h"
 #include "deal.h"
 
-using testsupport::DrawsProducing;
-using testsupport::PartnerOf;
+using testsupport::drawsProducing;
+using testsupport::partnerOf;
 using testsupport::ScriptedRandom;
 
 using game::MemoryGame;
@@ -31,12 +31,12 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 
-Snapshot Take(const MemoryGame& g)
+Snapshot snapshotOf(const MemoryGame& g)
 {
     return {g.cards(), g.Picks(1), g.Picks(2), g.PickStep(), g.Guesses(), g.PairsLeft(), g.InProgress()};
 }
 
-State StateOf(const MemoryGame& g)
+State stateOf(const MemoryGame& g)
 {
     if (g.InProgress())
         return g.PickStep() == 1 ? State::AwaitingFirst : State::AwaitingSecond;
@@ -45,7 +45,7 @@ State StateOf(const MemoryGame& g)
     return g.PairsLeft() == 0 ? State::Won : State::Stopped;
 }
 
-int FirstSlotIn(const MemoryGame& g, Condition condition)
+int firstSlotIn(const MemoryGame& g, Condition condition)
 {
     for (int s = 0; s < g.SlotCount(); ++s)
         if (g.conditionOf(s) == condition)
@@ -54,7 +54,7 @@ int FirstSlotIn(const MemoryGame& g, Condition condition)
 }
 
 // A down card whose face differs from the turned card's.
-int OtherFaceSlot(const MemoryGame& g)
+int otherFaceSlot(const MemoryGame& g)
 {
     const std::int16_t turnedFace = g.dealtFace(g.Picks(1));
     for (int s = 0; s < g.SlotCount(); ++s)
@@ -64,14 +64,14 @@ int OtherFaceSlot(const MemoryGame& g)
 }
 
 // Turns up the pair of the first down card; returns the second outcome.
-TurnOutcome FindOnePair(MemoryGame& g)
+TurnOutcome findOnePair(MemoryGame& g)
 {
-    const int first = FirstSlotIn(g, Condition::Down);
+    const int first = firstSlotIn(g, Condition::Down);
     g.TurnCard(first);
-    return g.TurnCard(PartnerOf(g, first));
+    return g.TurnCard(partnerOf(g, first));
 }
 
-int CountFound(const MemoryGame& g)
+int countFound(const MemoryGame& g)
 {
     int found = 0;
     for (int s = 0; s < g.SlotCount(); ++s)
@@ -79,44 +79,44 @@ int CountFound(const MemoryGame& g)
     return found;
 }
 
-void BringInto(MemoryGame& g, State state)
+void bringInto(MemoryGame& g, State state)
 {
     switch (state) {
     case State::NotDealt:
         return;
     case State::AwaitingFirst:
         g.NewGame();
-        FindOnePair(g);
+        findOnePair(g);
         return;
     case State::AwaitingSecond:
-        BringInto(g, State::AwaitingFirst);
-        g.TurnCard(FirstSlotIn(g, Condition::Down));
+        bringInto(g, State::AwaitingFirst);
+        g.TurnCard(firstSlotIn(g, Condition::Down));
         return;
     case State::AwaitingSecondLastPair:
         g.NewGame();
         while (g.PairsLeft() > 1)
-            FindOnePair(g);
-        g.TurnCard(FirstSlotIn(g, Condition::Down));
+            findOnePair(g);
+        g.TurnCard(firstSlotIn(g, Condition::Down));
         return;
     case State::Stopped:
-        BringInto(g, State::AwaitingSecond);
+        bringInto(g, State::AwaitingSecond);
         g.StopGame();
         return;
     case State::Won:
         g.NewGame();
         while (g.InProgress())
-            FindOnePair(g);
+            findOnePair(g);
         return;
     }
 }
 
-int TargetOf(const MemoryGame& g, Event event)
+int targetOf(const MemoryGame& g, Event event)
 {
     switch (event) {
-    case Event::TurnDown: return FirstSlotIn(g, Condition::Down);
-    case Event::TurnPartner: return PartnerOf(g, g.Picks(1));
-    case Event::TurnOtherFace: return OtherFaceSlot(g);
-    case Event::TurnFound: return FirstSlotIn(g, Condition::Found);
+    case Event::TurnDown: return firstSlotIn(g, Condition::Down);
+    case Event::TurnPartner: return partnerOf(g, g.Picks(1));
+    case Event::TurnOtherFace: return otherFaceSlot(g);
+    case Event::TurnFound: return firstSlotIn(g, Condition::Found);
     case Event::TurnTurned: return g.Picks(1);
     default: return -1;
     }
@@ -194,8 +194,8 @@ void TestGameModel::stateTable()
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
         game::ClockSeededRandom generator(seed);
         MemoryGame g(kPairs, generator.source());
-        BringInto(g, from);
-        const Snapshot before = Take(g);
+        bringInto(g, from);
+        const Snapshot before = snapshotOf(g);
 
         if (event == Event::NewGame) {
             g.NewGame();
@@ -207,15 +207,15 @@ void TestGameModel::stateTable()
             g.StopGame();
             Snapshot expected = before;
             expected.inProgress = false;
-            QCOMPARE(Take(g), expected);
+            QCOMPARE(snapshotOf(g), expected);
         } else {
-            const int slot = TargetOf(g, event);
+            const int slot = targetOf(g, event);
             QVERIFY(slot >= 0);
             const TurnOutcome outcome = g.TurnCard(slot);
             QCOMPARE(outcome.kind, kind);
             QCOMPARE(outcome.GameWon, won);
             if (kind == Kind::Ignored) {
-                QCOMPARE(Take(g), before);
+                QCOMPARE(snapshotOf(g), before);
             } else {
                 QCOMPARE(outcome.slot, slot);
                 QCOMPARE(outcome.face, g.dealtFace(slot));
@@ -232,23 +232,23 @@ void TestGameModel::stateTable()
                 QCOMPARE(g.conditionOf(slot), Condition::Turned);
         }
 
-        QCOMPARE(StateOf(g), to);
+        QCOMPARE(stateOf(g), to);
         QCOMPARE(g.Guesses(), std::int16_t(guesses));
         if (to != State::NotDealt)
-            QCOMPARE(CountFound(g), 2 * (kPairs - g.PairsLeft()));
+            QCOMPARE(countFound(g), 2 * (kPairs - g.PairsLeft()));
     }
 }
 
 void TestGameModel::newGameDealsThroughItsSource()
 {
-    ScriptedRandom random(DrawsProducing({9, 2, 14, 7, 1, 12, 3, 8, 5, 10, 13, 6, 11, 4}));
+    ScriptedRandom random(drawsProducing({9, 2, 14, 7, 1, 12, 3, 8, 5, 10, 13, 6, 11, 4}));
     MemoryGame g(7, random.source());
 
     g.NewGame();
 
     const std::vector<int> dealt(g.cards().begin(), g.cards().begin() + 14);
     QCOMPARE(dealt, (std::vector<int>{1, 1, 6, 6, 0, 4, 2, 0, 4, 2, 5, 5, 3, 3}));
-    QCOMPARE(random.Count(), std::size_t{13});
+    QCOMPARE(random.drawCount(), std::size_t{13});
 }
 
 void TestGameModel::missLeavesBothCardsDown()
@@ -257,7 +257,7 @@ void TestGameModel::missLeavesBothCardsDown()
     MemoryGame g(8, generator.source());
     g.NewGame();
     g.TurnCard(0);
-    const int other = OtherFaceSlot(g);
+    const int other = otherFaceSlot(g);
     const game::CardList cardsBefore = g.cards();
 
     const TurnOutcome outcome = g.TurnCard(other);
@@ -305,14 +305,14 @@ void TestGameModel::perfectGameEndsAtPairCount()
     MemoryGame g(static_cast<std::int16_t>(pairs), generator.source());
     g.NewGame();
     for (int turn = 1; turn <= pairs; ++turn) {
-        const TurnOutcome outcome = FindOnePair(g);
+        const TurnOutcome outcome = findOnePair(g);
         QCOMPARE(outcome.kind, Kind::PairFound);
         QCOMPARE(outcome.guesses, std::int16_t(turn));
         QCOMPARE(outcome.GameWon, turn == pairs);
     }
 
     QCOMPARE(g.Guesses(), std::int16_t(pairs));
-    QCOMPARE(CountFound(g), 2 * pairs);
+    QCOMPARE(countFound(g), 2 * pairs);
     QVERIFY(!g.InProgress());
     QCOMPARE(g.PickStep(), std::int16_t{1});
     for (int s = 0; s < g.SlotCount(); ++s)
@@ -324,20 +324,20 @@ void TestGameModel::stopLeavesTurnedCardUpAndIgnoresClicks()
     game::ClockSeededRandom generator(5);
     MemoryGame g(8, generator.source());
     g.NewGame();
-    FindOnePair(g);
-    const int turned = FirstSlotIn(g, Condition::Down);
+    findOnePair(g);
+    const int turned = firstSlotIn(g, Condition::Down);
     g.TurnCard(turned);
 
     g.StopGame();
 
     QCOMPARE(g.conditionOf(turned), Condition::Turned);
-    const Snapshot stopped = Take(g);
+    const Snapshot stopped = snapshotOf(g);
     for (int s = 0; s < g.SlotCount(); ++s)
         QCOMPARE(g.TurnCard(s).kind, Kind::Ignored);
-    QCOMPARE(Take(g), stopped);
+    QCOMPARE(snapshotOf(g), stopped);
 
     g.NewGame();
-    QCOMPARE(FirstSlotIn(g, Condition::Turned), -1);
+    QCOMPARE(firstSlotIn(g, Condition::Turned), -1);
     QCOMPARE(g.TurnCard(turned).kind, Kind::FirstCard);
 }
 
@@ -347,7 +347,7 @@ void TestGameModel::newGameMidGameResetsAndStalePickNeverBlocks()
     MemoryGame g(7, generator.source());
     g.NewGame();
     g.TurnCard(0);
-    g.TurnCard(OtherFaceSlot(g));  // a miss: the counter moves off 0
+    g.TurnCard(otherFaceSlot(g));  // a miss: the counter moves off 0
     g.TurnCard(4);                 // Picks(1) = 4, waiting for the second card
 
     g.NewGame();
@@ -365,12 +365,12 @@ void TestGameModel::everyClickBeforeFirstDealIsIgnored()
 {
     ScriptedRandom random;  // no draws: nothing may deal
     MemoryGame g(14, random.source());
-    const Snapshot fresh = Take(g);
+    const Snapshot fresh = snapshotOf(g);
 
     for (int s = 0; s < g.SlotCount(); ++s)
         QCOMPARE(g.TurnCard(s).kind, Kind::Ignored);
 
-    QCOMPARE(Take(g), fresh);
+    QCOMPARE(snapshotOf(g), fresh);
     QCOMPARE(g.PickStep(), std::int16_t{0});
     QVERIFY(!g.InProgress());
 }
@@ -380,12 +380,12 @@ void TestGameModel::slotsOutsideBoardAreIgnored()
     game::ClockSeededRandom generator(13);
     MemoryGame g(7, generator.source());
     g.NewGame();
-    const Snapshot dealt = Take(g);
+    const Snapshot dealt = snapshotOf(g);
 
     for (int slot : {-1, 14, 15, 1000, std::numeric_limits<int>::min()})
         QCOMPARE(g.TurnCard(slot).kind, Kind::Ignored);
 
-    QCOMPARE(Take(g), dealt);
+    QCOMPARE(snapshotOf(g), dealt);
 }
 
 // Nothing bounds the turns of one game: the counter must stop at 32767
@@ -398,7 +398,7 @@ void TestGameModel::guessCounterSaturates()
     g.NewGame();
     const int first = 0;
     g.TurnCard(first);
-    const int other = OtherFaceSlot(g);
+    const int other = otherFaceSlot(g);
     g.TurnCard(other);
 
     for (int turn = 2; turn <= 40000; ++turn) {
@@ -410,11 +410,11 @@ void TestGameModel::guessCounterSaturates()
     QCOMPARE(int(g.Guesses()), kMax);
     QCOMPARE(g.PairsLeft(), std::int16_t{2});
 
-    TurnOutcome outcome = FindOnePair(g);
+    TurnOutcome outcome = findOnePair(g);
     QCOMPARE(outcome.kind, Kind::PairFound);
     QCOMPARE(int(outcome.guesses), kMax);
     QVERIFY(!outcome.GameWon);
-    outcome = FindOnePair(g);
+    outcome = findOnePair(g);
     QCOMPARE(outcome.kind, Kind::PairFound);
     QVERIFY(outcome.GameWon);
     QCOMPARE(int(g.Guesses()), kMax);

@@ -19,31 +19,31 @@
 
 #include <cstdio>
 
-using testsupport::PartnerOf;
+using testsupport::partnerOf;
 
 namespace {
 
-void Settle(int milliseconds)
+void settle(int milliseconds)
 {
     QEventLoop loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
     loop.exec();
 }
 
-void Click(game::GameWindow& window, int slot)
+void click(game::GameWindow& window, int slot)
 {
     window.Get<platform::Image>("imgHidden", slot).Click();
 }
 
 // Found pairs on slots 0 and 1 (with their partners), a miss, then slot 2 turned.
-void PlayAFewTurns(game::GameWindow& window)
+void playAFewTurns(game::GameWindow& window)
 {
     const game::MemoryGame& game = window.game();
     for (int slot : {0, 1}) {
         if (game.conditionOf(slot) == game::MemoryGame::CardCondition::Found)
             continue;
-        Click(window, slot);
-        Click(window, PartnerOf(game, slot));
+        click(window, slot);
+        click(window, partnerOf(game, slot));
     }
     int first = -1;
     int second = -1;
@@ -55,11 +55,11 @@ void PlayAFewTurns(game::GameWindow& window)
         else if (game.dealtFace(slot) != game.dealtFace(first))
             second = slot;
     }
-    Click(window, first);
-    Click(window, second);
+    click(window, first);
+    click(window, second);
     for (int slot = 2; slot < game.SlotCount(); ++slot) {
         if (game.conditionOf(slot) == game::MemoryGame::CardCondition::Down) {
-            Click(window, slot);
+            click(window, slot);
             break;
         }
     }
@@ -83,10 +83,10 @@ int main(int argc, char* argv[])
         if (!only.isEmpty() && name != only)
             continue;
         platform::Forms::Instance().Show(name);
-        Settle(800);  // let the window manager frame and activate it
+        settle(800);  // let the window manager frame and activate it
         auto& window = dynamic_cast<game::GameWindow&>(*platform::Forms::Instance().Find(name));
-        PlayAFewTurns(window);
-        Settle(300);
+        playAFewTurns(window);
+        settle(300);
         const QRect frame = window.frameGeometry();
         const QPixmap shot =
             window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
@@ -97,7 +97,7 @@ int main(int argc, char* argv[])
         }
         std::printf("%s\n", qPrintable(file));
         platform::Forms::Instance().Unload(name);
-        Settle(200);
+        settle(200);
     }
     return 0;
 }

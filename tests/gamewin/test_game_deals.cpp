@@ -16,7 +16,7 @@ using Condition = game::MemoryGame::CardCondition;
 
 namespace {
 
-const platform::FormDef& OtherWindowDefinition()
+const platform::FormDef& otherWindowDefinition()
 {
     static const platform::FormDef definition{.name = "frmOther", .caption = "ander venster",
                                               .rect = {0, 0, 3000, 2000}, .controls = {}};
@@ -32,31 +32,31 @@ private slots:
     void initTestCase()
     {
         game::registerGameWindows();
-        platform::Forms::Instance().Register("frmOther", [] { return new platform::Form(OtherWindowDefinition()); });
+        platform::Forms::Instance().Register("frmOther", [] { return new platform::Form(otherWindowDefinition()); });
     }
-    void cleanup() { UnloadEveryWindow(); }
+    void cleanup() { unloadEveryWindow(); }
 
-    void reactivationDealsAnew_data() { AddVariantColumn(); }
+    void reactivationDealsAnew_data() { addVariantColumn(); }
     void reactivationDealsAnew()
     {
         QFETCH(QString, name);
-        game::GameWindow& window = ShowGame(name);
-        const auto pairs = PairsOfDeal(window);
-        ClickSlot(window, pairs[0].first);
-        ClickSlot(window, pairs[0].second);
-        ClickSlot(window, pairs[1].first);
-        ClickButton(window, "cmdExit");  // stopped: re-activation starts a game anyway
+        game::GameWindow& window = showGame(name);
+        const auto pairs = pairsOfDeal(window);
+        clickSlot(window, pairs[0].first);
+        clickSlot(window, pairs[0].second);
+        clickSlot(window, pairs[1].first);
+        clickButton(window, "cmdExit");  // stopped: re-activation starts a game anyway
         const game::CardList oldDeal = window.game().cards();
 
         platform::Forms::Instance().Show("frmOther");
         QVERIFY(QTest::qWaitForWindowActive(platform::Forms::Instance().Find("frmOther")));
-        QCOMPARE(Counter(window), QString("1"));  // not touched while another window is active
+        QCOMPARE(counterText(window), QString("1"));  // not touched while another window is active
 
-        QCOMPARE(&ShowGame(name), &window);
+        QCOMPARE(&showGame(name), &window);
         QVERIFY(window.game().InProgress());
-        QCOMPARE(Counter(window), QString("0"));
-        QVERIFY(!Button(window, "cmdNew").isEnabled());
-        QCOMPARE(Button(window, "cmdExit").Caption(), QString("&Stop"));
+        QCOMPARE(counterText(window), QString("0"));
+        QVERIFY(!button(window, "cmdNew").isEnabled());
+        QCOMPARE(button(window, "cmdExit").Caption(), QString("&Stop"));
         for (int slot = 0; slot < window.game().SlotCount(); ++slot) {
             QCOMPARE(slotImage(window, slot).GetPicture(), backPicture(window));
             QCOMPARE(window.game().conditionOf(slot), Condition::Down);
@@ -66,17 +66,17 @@ private slots:
 
     // The faces are scaled to the slots while the child looks at a new
     // board, so turning a card only draws it.
-    void facesAreScaledBeforeTheyAreTurned_data() { AddVariantColumn(); }
+    void facesAreScaledBeforeTheyAreTurned_data() { addVariantColumn(); }
     void facesAreScaledBeforeTheyAreTurned()
     {
         QFETCH(QString, name);
-        game::GameWindow& window = ShowGame(name);
+        game::GameWindow& window = showGame(name);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_VERIFY(!window.preparingFaces());
         const int scaledBefore = platform::StretchCount();
-        for (const auto& [first, second] : PairsOfDeal(window)) {
-            ClickSlot(window, first);
-            ClickSlot(window, second);
+        for (const auto& [first, second] : pairsOfDeal(window)) {
+            clickSlot(window, first);
+            clickSlot(window, second);
         }
         QVERIFY(!window.game().InProgress());
         QCOMPARE(platform::StretchCount(), scaledBefore);
@@ -86,25 +86,25 @@ private slots:
     // backs come again) and every pair found scales no picture, at the
     // screen's own density (the 2x run: a board larger than Qt's pixmap
     // cache).
-    void noPictureScaledOnATurnAfterTheDeal_data() { AddVariantColumn(); }
+    void noPictureScaledOnATurnAfterTheDeal_data() { addVariantColumn(); }
     void noPictureScaledOnATurnAfterTheDeal()
     {
         QFETCH(QString, name);
-        game::GameWindow& window = ShowGame(name);
+        game::GameWindow& window = showGame(name);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.devicePixelRatioF(), qEnvironmentVariable("MEMORIE_EXPECT_DENSITY", "1").toDouble());
         QTRY_VERIFY(!window.preparingFaces());
         const int scaledBefore = platform::StretchCount();
-        const auto pairs = PairsOfDeal(window);
+        const auto pairs = pairsOfDeal(window);
         for (size_t pair = 0; pair < pairs.size(); ++pair) {
-            ClickSlot(window, pairs[pair].first);
-            ClickSlot(window, pairs[(pair + 1) % pairs.size()].first);  // a miss: both turn back
+            clickSlot(window, pairs[pair].first);
+            clickSlot(window, pairs[(pair + 1) % pairs.size()].first);  // a miss: both turn back
             QCoreApplication::processEvents();
         }
         QCOMPARE(window.game().Guesses(), std::int16_t(pairs.size()));
         for (const auto& [first, second] : pairs) {
-            ClickSlot(window, first);
-            ClickSlot(window, second);
+            clickSlot(window, first);
+            clickSlot(window, second);
             QCoreApplication::processEvents();
         }
         QVERIFY(!window.game().InProgress());
@@ -115,40 +115,40 @@ private slots:
     {
         std::vector<game::GameWindow*> windows;
         for (const game::GameVariant* variant : game::allVariants()) {
-            game::GameWindow& window = ShowGame(QString::fromLatin1(variant->name));
+            game::GameWindow& window = showGame(QString::fromLatin1(variant->name));
             // A found pair and a turned card in each window.
-            const auto pairs = PairsOfDeal(window);
-            ClickSlot(window, pairs[0].first);
-            ClickSlot(window, pairs[0].second);
-            ClickSlot(window, pairs[1].first);
+            const auto pairs = pairsOfDeal(window);
+            clickSlot(window, pairs[0].first);
+            clickSlot(window, pairs[0].second);
+            clickSlot(window, pairs[1].first);
             windows.push_back(&window);
         }
         // Every window was left alone by the play in the windows opened after it.
         for (game::GameWindow* window : windows) {
-            const auto pairs = PairsOfDeal(*window);
-            QCOMPARE(Counter(*window), QString("1"));
+            const auto pairs = pairsOfDeal(*window);
+            QCOMPARE(counterText(*window), QString("1"));
             QCOMPARE(window->game().conditionOf(pairs[0].first), Condition::Found);
             QCOMPARE(window->game().conditionOf(pairs[1].first), Condition::Turned);
             QCOMPARE(slotImage(*window, pairs[1].first).GetPicture(),
                      facePicture(*window, window->game().dealtFace(pairs[1].first)));
         }
         // Finishing the turn in one window leaves the others' turned cards up.
-        ClickSlot(*windows[0], PairsOfDeal(*windows[0])[1].second);
-        QCOMPARE(Counter(*windows[0]), QString("2"));
+        clickSlot(*windows[0], pairsOfDeal(*windows[0])[1].second);
+        QCOMPARE(counterText(*windows[0]), QString("2"));
         for (size_t i = 1; i < windows.size(); ++i)
-            QCOMPARE(Counter(*windows[i]), QString("1"));
+            QCOMPARE(counterText(*windows[i]), QString("1"));
     }
 
-    void dealsOnlyPlayedFaces_data() { AddVariantColumn(); }
+    void dealsOnlyPlayedFaces_data() { addVariantColumn(); }
     void dealsOnlyPlayedFaces()
     {
         QFETCH(QString, name);
-        game::GameWindow& window = ShowGame(name);
+        game::GameWindow& window = showGame(name);
         const int pairCount = window.game().PairCount();
         std::set<int> seen;
         for (int deal = 0; deal < 300; ++deal) {
-            ClickButton(window, "cmdExit");
-            ClickButton(window, "cmdNew");
+            clickButton(window, "cmdExit");
+            clickButton(window, "cmdNew");
             for (int slot = 0; slot < window.game().SlotCount(); ++slot)
                 seen.insert(window.game().dealtFace(slot));
         }
@@ -160,11 +160,11 @@ private slots:
 
     void dealsVaryBetweenGames()
     {
-        game::GameWindow& window = ShowGame("frmbiljet");
+        game::GameWindow& window = showGame("frmbiljet");
         std::set<game::CardList> deals;
         for (int deal = 0; deal < 20; ++deal) {
-            ClickButton(window, "cmdExit");
-            ClickButton(window, "cmdNew");
+            clickButton(window, "cmdExit");
+            clickButton(window, "cmdNew");
             deals.insert(window.game().cards());
         }
         QVERIFY(deals.size() > 15);

@@ -27,7 +27,7 @@ private slots:
         first.show();
         QVERIFY(QTest::qWaitForWindowExposed(&first));
     }
-    void cleanup() { UnloadEveryWindow(); }
+    void cleanup() { unloadEveryWindow(); }
 
     void centredOnLoad_data()
     {
@@ -45,7 +45,7 @@ private slots:
         QFETCH(int, screenWidth);
         QFETCH(int, screenHeight);
         platform::Screen::Override(platform::Screen::Pixels(screenWidth, screenHeight));
-        game::GameWindow& window = ShowGame(name);
+        game::GameWindow& window = showGame(name);
         // The size the window should have: its design, adapted to the screen
         // only for the mixed game.
         platform::Form expected(window.variant().definition());
@@ -107,7 +107,7 @@ private slots:
     {
         QFETCH(QString, name);
         platform::Screen::Override(platform::Screen::Pixels(640, 480));
-        game::GameWindow& window = ShowGame(name);
+        game::GameWindow& window = showGame(name);
         platform::Screen::Override(std::nullopt);
         QVERIFY(window.Left() >= 0);
         QVERIFY(window.Top() >= 0);

@@ -84,7 +84,7 @@ public:
     FakeControl(ControlKind kind, std::string refuses)
         : Control(QStringLiteral("fake"), -1), kind_(kind), refuses_(std::move(refuses))
     {
-        for (const char* name : AllProperties)
+        for (const char* name : kAllProperties)
             values_[name] = 1000;
     }
     ControlKind Kind() const override { return kind_; }
@@ -104,7 +104,7 @@ public:
         return true;
     }
 
-    static constexpr const char* AllProperties[] = {"Left", "Top", "Width", "Height", "X1", "Y1", "X2", "Y2",
+    static constexpr const char* kAllProperties[] = {"Left", "Top", "Width", "Height", "X1", "Y1", "X2", "Y2",
                                                     "ScaleWidth", "ScaleHeight", "ButtonWidth", "ButtonHeight"};
     QStringList writes;
 
@@ -420,7 +420,7 @@ void TestScaling::kinds()
     SCREENFONTSMALL::scaleGeometry(fake, xf, yf);
 
     QCOMPARE(fake.writes, order);
-    for (const char* name : FakeControl::AllProperties) {
+    for (const char* name : FakeControl::kAllProperties) {
         const QString property = QString::fromLatin1(name);
         if (property == refuses)
             continue;

@@ -6,7 +6,7 @@
 namespace testsupport {
 
 // The other slot dealt the same face as slot, or -1.
-inline int PartnerOf(const game::MemoryGame& game, int slot)
+inline int partnerOf(const game::MemoryGame& game, int slot)
 {
     for (int other = 0; other < game.SlotCount(); ++other)
         if (other != slot && game.dealtFace(other) == game.dealtFace(slot))
@@ -15,7 +15,7 @@ inline int PartnerOf(const game::MemoryGame& game, int slot)
 }
 
 // The first slot dealt a face other than slot's, or -1.
-inline int OtherFaceOf(const game::MemoryGame& game, int slot)
+inline int otherFaceOf(const game::MemoryGame& game, int slot)
 {
     for (int other = 0; other < game.SlotCount(); ++other)
         if (game.dealtFace(other) != game.dealtFace(slot))
