@@ -24,9 +24,9 @@ constexpr auto V = Axis::Vertical;
 
 constexpr std::array<Scaled, 4> kLineProperties{{{"X1", H}, {"Y1", V}, {"X2", H}, {"Y2", V}}};
 constexpr std::array<Scaled, 6> kPictureBoxProperties{{{"Width", H}, {"Height", V}, {"Top", V},
-                                                      {"Left", H}, {"ScaleHeight", V}, {"ScaleWidth", H}}};
+                                                       {"Left", H}, {"ScaleHeight", V}, {"ScaleWidth", H}}};
 constexpr std::array<Scaled, 6> kToolbarProperties{{{"ButtonHeight", V}, {"ButtonWidth", H}, {"Width", H},
-                                                   {"Height", V}, {"Top", V}, {"Left", H}}};
+                                                    {"Height", V}, {"Top", V}, {"Left", H}}};
 constexpr std::array<Scaled, 4> kOtherProperties{{{"Width", H}, {"Height", V}, {"Top", V}, {"Left", H}}};
 
 std::span<const Scaled> propertiesOf(platform::ControlKind kind)

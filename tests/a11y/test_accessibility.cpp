@@ -259,7 +259,8 @@ private slots:
         const int second = pairs[1].first;
         const QString firstFace = faces[size_t(game.dealtFace(first))];
         press(first, Qt::Key_Space);
-        QVERIFY2(accessibleName(&slotImage(window, first)).endsWith(", open: " + firstFace), qPrintable(accessibleName(&slotImage(window, first))));
+        QVERIFY2(accessibleName(&slotImage(window, first)).endsWith(", open: " + firstFace),
+                 qPrintable(accessibleName(&slotImage(window, first))));
         QCOMPARE(announcerOf(window).Text(), firstFace);
         press(second, Qt::Key_Return);
         QCOMPARE(game.Guesses(), std::int16_t(1));
@@ -509,7 +510,8 @@ private slots:
             QTest::keyClick(focused(), Qt::Key_Return);
             break;
         case Press:
-            accessibleOf(&slotImage(window, target))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            accessibleOf(&slotImage(window, target))
+                ->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
             break;
         }
 
@@ -606,7 +608,8 @@ private slots:
             const QRect all = plain.rect();
             const QRegion ring = QRegion(all).subtracted(QRegion(all.adjusted(8, 8, -8, -8)));
             const QColor under = meanColour(plain, ring);
-            const double contrast = std::max(contrastRatio(under, QColor(0, 0, 0)), contrastRatio(under, QColor(255, 230, 0)));
+            const double contrast =
+                std::max(contrastRatio(under, QColor(0, 0, 0)), contrastRatio(under, QColor(255, 230, 0)));
             QVERIFY2(contrast >= 3.0, qPrintable(QString("contrast %1 on %2").arg(contrast).arg(under.name())));
         }
     }

@@ -146,7 +146,8 @@ QString checkGameWindow(const GameWindow& window)
     const game::MemoryGame& game = window.game();
     const QString name = window.Name();
     if (counterText(window) != QString::number(game.Guesses()))
-        return name + QStringLiteral(": counter shows %1, the game holds %2").arg(counterText(window)).arg(game.Guesses());
+        return name +
+               QStringLiteral(": counter shows %1, the game holds %2").arg(counterText(window)).arg(game.Guesses());
     if (buttonOf(window, "cmdNew").isEnabled() == game.InProgress())
         return name + QStringLiteral(": cmdNew enabled while a game runs, or disabled while none does");
     const QString exit = buttonOf(window, "cmdExit").Caption();

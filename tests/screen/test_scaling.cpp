@@ -105,7 +105,7 @@ public:
     }
 
     static constexpr const char* kAllProperties[] = {"Left", "Top", "Width", "Height", "X1", "Y1", "X2", "Y2",
-                                                    "ScaleWidth", "ScaleHeight", "ButtonWidth", "ButtonHeight"};
+                                                     "ScaleWidth", "ScaleHeight", "ButtonWidth", "ButtonHeight"};
     QStringList writes;
 
 private:
