@@ -23,8 +23,8 @@ int main(int argc, char* argv[])
     // The language a screen reader reads the program's texts in.
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
     platform::EnableAccessibility();
-    RegisterShellWindows();
-    game::RegisterGameWindows();
+    registerShellWindows();
+    game::registerGameWindows();
     platform::Forms::Instance().Start(names::MDIForm2);
     return app.exec();
 }

@@ -11,7 +11,7 @@
 //                                    (MEMORIE_BENCH_TRACE=1: memory every 500 games on stderr)
 //
 // Prints "<mode> key=value ...". The part of a mode that is measured runs
-// inside Measured(), which callgrind is told to count alone
+// inside measured(), which callgrind is told to count alone
 // (--collect-atstart=no --toggle-collect=memorie_bench_measured); the start
 // modes are counted whole, from process launch to the first paint, and end
 // the process right there.
@@ -56,7 +56,7 @@ extern "C" [[gnu::noinline]] void memorie_bench_measured(const std::function<voi
     asm volatile("" ::: "memory");  // keeps the call a call
 }
 
-double Measured(const std::function<void()>& work)
+double measured(const std::function<void()>& work)
 {
     QElapsedTimer timer;
     timer.start();
@@ -64,7 +64,7 @@ double Measured(const std::function<void()>& work)
     return timer.nsecsElapsed() / 1e6;
 }
 
-long StatusKb(const char* field)
+long statusKb(const char* field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
@@ -75,7 +75,7 @@ long StatusKb(const char* field)
     return -1;
 }
 
-double MonotonicSeconds()
+double monotonicSeconds()
 {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
@@ -91,7 +91,7 @@ public:
     explicit FirstPaint(QWidget* target) : target_(target) { qApp->installEventFilter(this); }
     ~FirstPaint() override { qApp->removeEventFilter(this); }
 
-    void Wait()
+    void waitForPaint()
     {
         QTimer deadline;
         deadline.setSingleShot(true);
@@ -121,72 +121,72 @@ private:
     bool painted_ = false;
 };
 
-void WaitForFirstPaint(QWidget* target) { FirstPaint(target).Wait(); }
+void waitForFirstPaint(QWidget* target) { FirstPaint(target).waitForPaint(); }
 
 // Start-up ends at the first paint: the figures are printed and the process
 // leaves at once, so that tearing down is not counted.
-[[noreturn]] void ReportStart(const char* mode)
+[[noreturn]] void reportStart(const char* mode)
 {
-    std::printf("%s painted_at=%.6f peak_kb=%ld\n", mode, MonotonicSeconds(), StatusKb("VmHWM:"));
+    std::printf("%s painted_at=%.6f peak_kb=%ld\n", mode, monotonicSeconds(), statusKb("VmHWM:"));
     std::fflush(stdout);
     std::_Exit(0);
 }
 
-void StartMemorie()
+void startMemorie()
 {
-    RegisterShellWindows();
-    game::RegisterGameWindows();
+    registerShellWindows();
+    game::registerGameWindows();
     Forms::Instance().Start(names::MDIForm2);
-    WaitForFirstPaint(Forms::Instance().Find(names::frmmecenaat1));
+    waitForFirstPaint(Forms::Instance().Find(names::frmmecenaat1));
 }
 
 // Empties the event queue, deferred deletes included.
-void Settle()
+void settle()
 {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-GameWindow& OpenGame(const QString& name)
+GameWindow& openGame(const QString& name)
 {
     Forms::Instance().Show(name);
     auto& window = static_cast<GameWindow&>(*Forms::Instance().Find(name));
-    WaitForFirstPaint(&window);
+    waitForFirstPaint(&window);
     return window;
 }
 
-platform::Image& Slot(const GameWindow& window, int slot)
+platform::Image& slotImage(const GameWindow& window, int slot)
 {
     return window.Get<platform::Image>(QStringLiteral("imgHidden"), slot);
 }
 
-platform::Button& ButtonOf(const GameWindow& window, const char* name)
+platform::Button& buttonOf(const GameWindow& window, const char* name)
 {
     return window.Get<platform::Button>(QString::fromLatin1(name));
 }
 
 // Closes a game window the way the child does: Stop if a game runs, then Uit.
-void CloseGame(GameWindow& window)
+void closeGame(GameWindow& window)
 {
-    if (window.Game().InProgress())
-        QTest::mouseClick(&ButtonOf(window, "cmdExit"), Qt::LeftButton);
-    QTest::mouseClick(&ButtonOf(window, "cmdExit"), Qt::LeftButton);
-    Settle();
+    if (window.game().InProgress())
+        QTest::mouseClick(&buttonOf(window, "cmdExit"), Qt::LeftButton);
+    QTest::mouseClick(&buttonOf(window, "cmdExit"), Qt::LeftButton);
+    settle();
 }
 
-int OpenGameTwice()
+int openGameTwice()
 {
-    StartMemorie();
+    startMemorie();
     const QString name = QStringLiteral("frmMemory");
     const int decodesBefore = platform::DecodeCount();
     GameWindow* window = nullptr;
-    const double firstMs = Measured([&] { window = &OpenGame(name); });
+    const double firstMs = measured([&] { window = &openGame(name); });
     const int firstDecodes = platform::DecodeCount() - decodesBefore;
-    CloseGame(*window);
+    closeGame(*window);
     const int decodesBetween = platform::DecodeCount();
     QElapsedTimer timer;
     timer.start();
-    window = &OpenGame(name);
+    window = &openGame(name);
     const double secondMs = timer.nsecsElapsed() / 1e6;
     std::printf("open-game first_ms=%.3f first_decodes=%d second_ms=%.3f second_decodes=%d\n", firstMs,
                 firstDecodes, secondMs, platform::DecodeCount() - decodesBetween);
@@ -195,36 +195,36 @@ int OpenGameTwice()
 
 constexpr int kClicks = 400;
 
-int ClickMemorie()
+int clickMemorie()
 {
-    StartMemorie();
-    GameWindow& window = OpenGame(QStringLiteral("frmMemory"));
-    const game::MemoryGame& game = window.Game();
+    startMemorie();
+    GameWindow& window = openGame(QStringLiteral("frmMemory"));
+    const game::MemoryGame& game = window.game();
     double ms = 0;
     int next = 0;
     for (int i = 0; i < kClicks; ++i) {
         // A won game ignores its cards: start the next one, unmeasured.
         if (!game.InProgress()) {
-            QTest::mouseClick(&ButtonOf(window, "cmdNew"), Qt::LeftButton);
-            Settle();
+            QTest::mouseClick(&buttonOf(window, "cmdNew"), Qt::LeftButton);
+            settle();
         }
         // Every measured click turns a card: the next one lying face down,
         // stepping through the board so that misses and pairs both come.
         do
             next = (next + 5) % game.SlotCount();
-        while (game.ConditionOf(next) != game::MemoryGame::CardCondition::Down);
-        platform::Image& slot = Slot(window, next);
-        ms += Measured([&] { QTest::mouseClick(&slot, Qt::LeftButton); });
+        while (game.conditionOf(next) != game::MemoryGame::CardCondition::Down);
+        platform::Image& slot = slotImage(window, next);
+        ms += measured([&] { QTest::mouseClick(&slot, Qt::LeftButton); });
         // What the click left for later (the cards of a miss turned back,
         // the counter) is painted outside the measurement.
-        Settle();
+        settle();
     }
-    const QSize size = Slot(window, 0).size();
+    const QSize size = slotImage(window, 0).size();
     std::printf("click-memorie clicks=%d ms=%.3f slot=%dx%d\n", kClicks, ms, size.width(), size.height());
     return 0;
 }
 
-int ClickBare(QSize size)
+int clickBare(QSize size)
 {
     QWidget window;
     window.resize(size + QSize(40, 40));
@@ -233,64 +233,64 @@ int ClickBare(QSize size)
     const QPixmap back = *platform::LoadPicture(QStringLiteral("CardBack"));
     label->setPixmap(back.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     window.show();
-    WaitForFirstPaint(label);
+    waitForFirstPaint(label);
     double ms = 0;
     for (int i = 0; i < kClicks; ++i) {
-        ms += Measured([&] { label->repaint(); });
-        Settle();
+        ms += measured([&] { label->repaint(); });
+        settle();
     }
     std::printf("click-bare clicks=%d ms=%.3f\n", kClicks, ms);
     return 0;
 }
 
 // The first other slot holding a card with (or without) slot's face.
-int SlotWith(const GameWindow& window, int slot, bool sameFace)
+int slotWith(const GameWindow& window, int slot, bool sameFace)
 {
-    const game::MemoryGame& game = window.Game();
+    const game::MemoryGame& game = window.game();
     for (int other = 0; other < game.SlotCount(); ++other)
-        if (other != slot && (game.DealtFace(other) == game.DealtFace(slot)) == sameFace)
+        if (other != slot && (game.dealtFace(other) == game.dealtFace(slot)) == sameFace)
             return other;
     return -1;
 }
 
-void ClickSlot(const GameWindow& window, int slot) { QTest::mouseClick(&Slot(window, slot), Qt::LeftButton); }
+void clickSlot(const GameWindow& window, int slot) { QTest::mouseClick(&slotImage(window, slot), Qt::LeftButton); }
 
-void PlayToTheWin(const GameWindow& window)
+void playToTheWin(const GameWindow& window)
 {
-    const game::MemoryGame& game = window.Game();
+    const game::MemoryGame& game = window.game();
     for (int slot = 0; slot < game.SlotCount(); ++slot) {
-        if (game.ConditionOf(slot) != game::MemoryGame::CardCondition::Down)
+        if (game.conditionOf(slot) != game::MemoryGame::CardCondition::Down)
             continue;
-        ClickSlot(window, slot);
-        ClickSlot(window, SlotWith(window, slot, true));
-        Settle();
+        clickSlot(window, slot);
+        clickSlot(window, slotWith(window, slot, true));
+        settle();
     }
 }
 
-void PlayAMissAndAPair(const GameWindow& window)
+void playAMissAndAPair(const GameWindow& window)
 {
-    ClickSlot(window, 0);
-    ClickSlot(window, SlotWith(window, 0, false));
-    Settle();
-    ClickSlot(window, 0);
-    ClickSlot(window, SlotWith(window, 0, true));
-    Settle();
+    clickSlot(window, 0);
+    clickSlot(window, slotWith(window, 0, false));
+    settle();
+    clickSlot(window, 0);
+    clickSlot(window, slotWith(window, 0, true));
+    settle();
 }
 
 // Resident memory once the allocator has handed back what it keeps free for
 // reuse: what the program holds, not where glibc's heap happens to end.
-long ResidentKb()
+long residentKb()
 {
     malloc_trim(0);
-    return StatusKb("VmRSS:");
+    return statusKb("VmRSS:");
 }
 
 // A long session of a child at the chooser: the three games in turn, each
 // opened, played to the win (even games) or played a little and stopped (odd
 // ones), and closed.
-int Session(int games)
+int session(int games)
 {
-    StartMemorie();
+    startMemorie();
     const QStringList names{QStringLiteral("frmMemory"), QStringLiteral("frmmunten"), QStringLiteral("frmbiljet")};
     // Warm-up: every window has been opened, painted and closed a few times,
     // so that every picture is decoded and every cache is filled.
@@ -302,30 +302,30 @@ int Session(int games)
     timer.start();
     for (int g = 0; g < games; ++g) {
         if (g % 500 == 0 && qEnvironmentVariableIsSet("MEMORIE_BENCH_TRACE"))
-            std::fprintf(stderr, "game %d: %ld kB resident, %zu kB allocated\n", g, ResidentKb(),
+            std::fprintf(stderr, "game %d: %ld kB resident, %zu kB allocated\n", g, residentKb(),
                          mallinfo2().uordblks / 1024);
         if (g == kWarmUp) {
-            residentAfterWarmUp = ResidentKb();
+            residentAfterWarmUp = residentKb();
             decodesAfterWarmUp = platform::DecodeCount();
         }
-        GameWindow& window = OpenGame(names[g % names.size()]);
+        GameWindow& window = openGame(names[g % names.size()]);
         if (g % 2 == 0)
-            PlayToTheWin(window);
+            playToTheWin(window);
         else
-            PlayAMissAndAPair(window);
-        const game::MemoryGame& game = window.Game();
+            playAMissAndAPair(window);
+        const game::MemoryGame& game = window.game();
         won += !game.InProgress() && game.PairsLeft() == 0;
-        CloseGame(window);
+        closeGame(window);
     }
     const double seconds = timer.nsecsElapsed() / 1e9;
     std::printf("session games=%d won=%d seconds=%.1f rss_after_warmup_kb=%ld rss_end_kb=%ld "
                 "decodes_after_warmup=%d decodes_end=%d pictures=%d\n",
-                games, won, seconds, residentAfterWarmUp, ResidentKb(), decodesAfterWarmUp,
+                games, won, seconds, residentAfterWarmUp, residentKb(), decodesAfterWarmUp,
                 platform::DecodeCount(), int(platform::AllPictureNames().size()));
     return 0;
 }
 
-int Usage()
+int usage()
 {
     std::fprintf(stderr, "usage: memorie_bench start-bare|start-memorie|open-game|click-memorie|"
                          "click-bare W H|session [games]\n");
@@ -350,24 +350,24 @@ int main(int argc, char* argv[])
         QMenuBar* menu = window.menuBar();
         menu->addMenu(QStringLiteral("OPENEN "));
         window.showMaximized();
-        WaitForFirstPaint(menu);
-        ReportStart("start-bare");
+        waitForFirstPaint(menu);
+        reportStart("start-bare");
     }
     if (mode == QLatin1String("start-memorie")) {
-        StartMemorie();
-        ReportStart("start-memorie");
+        startMemorie();
+        reportStart("start-memorie");
     }
     int status = 0;
     if (mode == QLatin1String("open-game"))
-        status = OpenGameTwice();
+        status = openGameTwice();
     else if (mode == QLatin1String("click-memorie"))
-        status = ClickMemorie();
+        status = clickMemorie();
     else if (mode == QLatin1String("click-bare") && argc == 4)
-        status = ClickBare(QSize(std::atoi(argv[2]), std::atoi(argv[3])));
+        status = clickBare(QSize(std::atoi(argv[2]), std::atoi(argv[3])));
     else if (mode == QLatin1String("session"))
-        status = Session(argc > 2 ? std::atoi(argv[2]) : 10000);
+        status = session(argc > 2 ? std::atoi(argv[2]) : 10000);
     else
-        return Usage();
+        return usage();
     std::fflush(stdout);
     // Tearing down is no part of any figure.
     std::_Exit(status);

@@ -21,7 +21,7 @@ const QColor kFrameFill(255, 230, 0);
 constexpr int kEdgeWidth = 2;
 constexpr int kFillWidth = 4;
 
-std::vector<CardArea> AreasOf(const std::vector<QAbstractButton*>& cards)
+std::vector<CardArea> areasOf(const std::vector<QAbstractButton*>& cards)
 {
     std::vector<CardArea> areas;
     for (const QWidget* card : cards)
@@ -29,7 +29,7 @@ std::vector<CardArea> AreasOf(const std::vector<QAbstractButton*>& cards)
     return areas;
 }
 
-std::optional<Direction> ArrowDirection(int key)
+std::optional<Direction> arrowDirection(int key)
 {
     switch (key) {
     case Qt::Key_Left:
@@ -45,7 +45,7 @@ std::optional<Direction> ArrowDirection(int key)
     }
 }
 
-void SetName(QWidget* widget, const QString& name)
+void setNameIfChanged(QWidget* widget, const QString& name)
 {
     if (widget->accessibleName() != name)
         widget->setAccessibleName(name);
@@ -69,14 +69,14 @@ AccessibleBoard::AccessibleBoard(BoardControls controls, const MemoryGame& game,
     // The counter reads out as one phrase with its words.
     platform::LeaveOutOfAccessibleTree(controls_.before);
     platform::LeaveOutOfAccessibleTree(controls_.after);
-    MakeTabStop(ReadingOrderOf(AreasOf(controls_.cards)).front());
-    Refresh();
+    makeTabStop(readingOrderOf(areasOf(controls_.cards)).front());
+    refresh();
 }
 
-void AccessibleBoard::Refresh()
+void AccessibleBoard::refresh()
 {
     // Numbered where the cards lie now, after any scaling of the window.
-    const std::vector<int> order = ReadingOrderOf(AreasOf(controls_.cards));
+    const std::vector<int> order = readingOrderOf(areasOf(controls_.cards));
     numbers_.assign(order.size(), 0);
     std::vector<QWidget*> inOrder;
     for (size_t position = 0; position < order.size(); ++position) {
@@ -85,35 +85,35 @@ void AccessibleBoard::Refresh()
     }
     group_->SetCards(std::move(inOrder));
     for (int slot = 0; slot < int(controls_.cards.size()); ++slot)
-        NameCard(slot);
-    NameCounter();
+        nameCard(slot);
+    nameCounter();
 }
 
-void AccessibleBoard::NameCard(int slot)
+void AccessibleBoard::nameCard(int slot)
 {
     if (slot >= 0 && slot < int(controls_.cards.size()))
-        SetName(controls_.cards[size_t(slot)], CardName(slot, numbers_[size_t(slot)]));
+        setNameIfChanged(controls_.cards[size_t(slot)], cardName(slot, numbers_[size_t(slot)]));
 }
 
 const QString AccessibleBoard::kHowToPlay =
     QStringLiteral("Kies een kaart met de pijltjes. Draai hem om met de spatiebalk.");
 
-QString AccessibleBoard::Counter() const
+QString AccessibleBoard::counterPhrase() const
 {
     return controls_.before->text() + QLatin1Char(' ') + controls_.counter->text() + QLatin1Char(' ') +
            controls_.after->text();
 }
 
-void AccessibleBoard::NameCounter() { SetName(controls_.counter, Counter()); }
+void AccessibleBoard::nameCounter() { setNameIfChanged(controls_.counter, counterPhrase()); }
 
 // Short: a child hears it on every turn. The face of a miss's second card is
 // never said: the screen shows it for a flash only.
-void AccessibleBoard::Show(const TurnOutcome& outcome)
+void AccessibleBoard::showTurn(const TurnOutcome& outcome)
 {
     // Only the cards of this turn change.
-    NameCard(outcome.firstSlot);
-    NameCard(outcome.slot);
-    NameCounter();
+    nameCard(outcome.firstSlot);
+    nameCard(outcome.slot);
+    nameCounter();
     const QString face = size_t(outcome.face) < faceNames_.size() ? faceNames_[size_t(outcome.face)] : QString();
     QString news;
     switch (outcome.kind) {
@@ -123,23 +123,23 @@ void AccessibleBoard::Show(const TurnOutcome& outcome)
         news = face;
         break;
     case TurnOutcome::Kind::NoPair:
-        news = QStringLiteral("geen paar. ") + Counter() + QLatin1Char('.');
+        news = QStringLiteral("geen paar. ") + counterPhrase() + QLatin1Char('.');
         break;
     case TurnOutcome::Kind::PairFound:
         news = QStringLiteral("Paar gevonden: %1. ").arg(face) +
                (outcome.GameWon ? QStringLiteral("Gewonnen! Je raadde %1 keer.").arg(outcome.guesses)
-                                : Counter() + QLatin1Char('.'));
+                                : counterPhrase() + QLatin1Char('.'));
         break;
     }
     announcer_.Announce(news);
 }
 
-void AccessibleBoard::AnnounceDeal()
+void AccessibleBoard::announceDeal()
 {
     announcer_.Announce(QStringLiteral("Nieuw spel met %1 kaarten.").arg(controls_.cards.size()));
 }
 
-void AccessibleBoard::AnnounceStop()
+void AccessibleBoard::announceStop()
 {
     // A won game stops itself; the win has been said.
     if (game_.PairsLeft() == 0)
@@ -147,14 +147,14 @@ void AccessibleBoard::AnnounceStop()
     announcer_.Announce(QStringLiteral("Spel gestopt. De knop heet nu Uit."));
 }
 
-QString AccessibleBoard::CardName(int slot, int number) const
+QString AccessibleBoard::cardName(int slot, int number) const
 {
     const QString card = QStringLiteral("Kaart %1").arg(number);
     if (!game_.InProgress() && game_.PickStep() == 0)
         return card;  // nothing dealt yet: the slot is empty
-    const std::int16_t dealt = game_.DealtFace(slot);
+    const std::int16_t dealt = game_.dealtFace(slot);
     const QString face = size_t(dealt) < faceNames_.size() ? faceNames_[size_t(dealt)] : QString();
-    switch (game_.ConditionOf(slot)) {
+    switch (game_.conditionOf(slot)) {
     case MemoryGame::CardCondition::Turned:
         return card + QStringLiteral(", open: ") + face;
     case MemoryGame::CardCondition::Found:
@@ -165,7 +165,7 @@ QString AccessibleBoard::CardName(int slot, int number) const
     return card + QStringLiteral(", dicht");
 }
 
-int AccessibleBoard::SlotOf(const QObject* object) const
+int AccessibleBoard::slotOf(const QObject* object) const
 {
     for (size_t slot = 0; slot < controls_.cards.size(); ++slot)
         if (controls_.cards[slot] == object)
@@ -173,7 +173,7 @@ int AccessibleBoard::SlotOf(const QObject* object) const
     return -1;
 }
 
-int AccessibleBoard::FocusedSlot() const
+int AccessibleBoard::focusedSlot() const
 {
     for (size_t slot = 0; slot < controls_.cards.size(); ++slot)
         if (controls_.cards[slot]->hasFocus())
@@ -184,7 +184,7 @@ int AccessibleBoard::FocusedSlot() const
 // Only one card takes Tab at a time: the board is a single stop, right after
 // the window's own controls, and it remembers the card last visited. A
 // mouse click never moves the focus.
-void AccessibleBoard::MakeTabStop(int slot)
+void AccessibleBoard::makeTabStop(int slot)
 {
     tabStop_ = slot;
     for (size_t other = 0; other < controls_.cards.size(); ++other)
@@ -193,17 +193,17 @@ void AccessibleBoard::MakeTabStop(int slot)
         QWidget::setTabOrder(controls_.lastControl, controls_.cards[size_t(slot)]);
 }
 
-void AccessibleBoard::MoveFocus(int slot)
+void AccessibleBoard::moveFocus(int slot)
 {
     if (slot < 0)
         return;
-    MakeTabStop(slot);
+    makeTabStop(slot);
     controls_.cards[size_t(slot)]->setFocus(Qt::TabFocusReason);
 }
 
 bool AccessibleBoard::eventFilter(QObject* watched, QEvent* event)
 {
-    const int slot = SlotOf(watched);
+    const int slot = slotOf(watched);
     if (slot < 0)
         return QObject::eventFilter(watched, event);
     auto* card = controls_.cards[size_t(slot)];
@@ -212,15 +212,15 @@ bool AccessibleBoard::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         if (!platform::PlainKey(*key))
             break;
-        if (const std::optional<Direction> direction = ArrowDirection(key->key())) {
-            MoveFocus(NeighbourCard(AreasOf(controls_.cards), slot, *direction));
+        if (const std::optional<Direction> direction = arrowDirection(key->key())) {
+            moveFocus(neighbourCard(areasOf(controls_.cards), slot, *direction));
             return true;
         }
         break;
     }
     case QEvent::FocusIn:
         if (slot != tabStop_)
-            MakeTabStop(slot);
+            makeTabStop(slot);
         if (!toldHowToPlay_) {
             toldHowToPlay_ = true;
             announcer_.Announce(kHowToPlay);
@@ -234,7 +234,7 @@ bool AccessibleBoard::eventFilter(QObject* watched, QEvent* event)
         if (card->hasFocus()) {
             // The card paints itself first; the frame goes on top.
             static_cast<QObject*>(card)->event(event);
-            PaintFocusFrame(card);
+            paintFocusFrame(card);
             return true;
         }
         break;
@@ -245,7 +245,7 @@ bool AccessibleBoard::eventFilter(QObject* watched, QEvent* event)
 }
 
 // Black, yellow, black rings along the card's edge.
-void AccessibleBoard::PaintFocusFrame(QWidget* card)
+void AccessibleBoard::paintFocusFrame(QWidget* card)
 {
     QPainter painter(card);
     QRect outer = card->rect();

@@ -42,31 +42,31 @@ public:
     AccessibleBoard(BoardControls controls, const MemoryGame& game, std::vector<QString> faceNames);
 
     // After a deal or a stop: names every card and the counter anew.
-    void Refresh();
+    void refresh();
     // After a card was turned: names, then what the turn brought.
-    void Show(const TurnOutcome& outcome);
+    void showTurn(const TurnOutcome& outcome);
     // After a new deal, and after a game was stopped before its end.
-    void AnnounceDeal();
-    void AnnounceStop();
+    void announceDeal();
+    void announceStop();
 
     // How to play, said when the focus first comes onto the board.
     static const QString kHowToPlay;
 
-    int FocusedSlot() const;
-    const platform::Announcer& Announcements() const { return announcer_; }
+    int focusedSlot() const;
+    const platform::Announcer& announcements() const { return announcer_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    int SlotOf(const QObject* object) const;
-    void MoveFocus(int slot);
-    void MakeTabStop(int slot);
-    QString CardName(int slot, int number) const;
-    QString Counter() const;
-    void NameCard(int slot);
-    void NameCounter();
-    void PaintFocusFrame(QWidget* card);
+    int slotOf(const QObject* object) const;
+    void moveFocus(int slot);
+    void makeTabStop(int slot);
+    QString cardName(int slot, int number) const;
+    QString counterPhrase() const;
+    void nameCard(int slot);
+    void nameCounter();
+    void paintFocusFrame(QWidget* card);
 
     BoardControls controls_;
     const MemoryGame& game_;

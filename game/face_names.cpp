@@ -4,7 +4,7 @@
 
 namespace game {
 
-std::vector<QString> FaceNames(const platform::FormDef& window)
+std::vector<QString> faceNamesOf(const platform::FormDef& window)
 {
     std::vector<QString> names;
     for (const platform::ControlDef& control : window.controls) {

@@ -11,6 +11,6 @@ namespace game {
 
 // By face number: the pictures of the window's imgChoice holders, gaps
 // (an index no holder has) left empty.
-std::vector<QString> FaceNames(const platform::FormDef& window);
+std::vector<QString> faceNamesOf(const platform::FormDef& window);
 
 }  // namespace game

@@ -5,28 +5,28 @@
 
 namespace game {
 
-const GameVariant& MixedVariant()
+const GameVariant& mixedVariant()
 {
     static const GameVariant variant{names::frmMemory, 14, &frmMemoryDefinition, true};
     return variant;
 }
 
-const GameVariant& CoinsVariant()
+const GameVariant& coinsVariant()
 {
     static const GameVariant variant{names::frmmunten, 8, &frmmuntenDefinition, false};
     return variant;
 }
 
-const GameVariant& BanknotesVariant()
+const GameVariant& banknotesVariant()
 {
     static const GameVariant variant{names::frmbiljet, 7, &frmbiljetDefinition, false};
     return variant;
 }
 
-const std::array<const GameVariant*, 3>& AllVariants()
+const std::array<const GameVariant*, 3>& allVariants()
 {
-    static const std::array<const GameVariant*, 3> variants{&MixedVariant(), &CoinsVariant(),
-                                                            &BanknotesVariant()};
+    static const std::array<const GameVariant*, 3> variants{&mixedVariant(), &coinsVariant(),
+                                                            &banknotesVariant()};
     return variants;
 }
 

@@ -15,10 +15,10 @@ struct GameVariant {
     bool scalesToScreen;                       // adapted to the screen before centring
 };
 
-const GameVariant& MixedVariant();     // frmMemory: coins and banknotes
-const GameVariant& CoinsVariant();     // frmmunten
-const GameVariant& BanknotesVariant(); // frmbiljet
+const GameVariant& mixedVariant();     // frmMemory: coins and banknotes
+const GameVariant& coinsVariant();     // frmmunten
+const GameVariant& banknotesVariant(); // frmbiljet
 
-const std::array<const GameVariant*, 3>& AllVariants();
+const std::array<const GameVariant*, 3>& allVariants();
 
 }  // namespace game

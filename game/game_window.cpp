@@ -18,7 +18,7 @@ const QString kStopCaption = QStringLiteral("&Stop");
 GameWindow::GameWindow(const GameVariant& variant)
     : platform::Form(variant.definition()),
       variant_(variant),
-      game_(variant.pairCount, random_.Source()),
+      game_(variant.pairCount, random_.source()),
       lblGuesses_(Get<platform::Label>("lblGuesses")),
       cmdNew_(Get<platform::Button>("cmdNew")),
       cmdExit_(Get<platform::Button>("cmdExit")),
@@ -31,10 +31,10 @@ GameWindow::GameWindow(const GameVariant& variant)
     cmdNew_.setClickHandler([this] { cmdNew_Click(); });
     cmdExit_.setClickHandler([this] { cmdExit_Click(); });
     for (int slot = 0; slot < game_.SlotCount(); ++slot)
-        Slot(slot).setClickHandler([this, slot] { imgHidden_Click(slot); });
+        slotImage(slot).setClickHandler([this, slot] { imgHidden_Click(slot); });
     BoardControls board{this, {slots_.begin(), slots_.end()}, &lblGuesses_, &Get<platform::Label>("Label1"),
                         &Get<platform::Label>("Label2"), &cmdExit_};
-    board_ = new AccessibleBoard(std::move(board), game_, FaceNames(variant.definition()));
+    board_ = new AccessibleBoard(std::move(board), game_, faceNamesOf(variant.definition()));
     prepareFaces_.setInterval(0);
     connect(&prepareFaces_, &QTimer::timeout, this, &GameWindow::prepareNextFace);
 }
@@ -51,7 +51,7 @@ void GameWindow::Form_Load()
 
 void GameWindow::Form_Activate()
 {
-    random_.Reseed();
+    random_.reseed();
     cmdNew_Click();
 }
 
@@ -59,14 +59,14 @@ void GameWindow::cmdNew_Click()
 {
     game_.NewGame();
     lblGuesses_.setCaption(QString::number(game_.Guesses()));
-    const platform::Picture back = BackPicture();
+    const platform::Picture back = backPicture();
     for (int slot = 0; slot < game_.SlotCount(); ++slot) {
-        Slot(slot).setPicture(back);
-        Slot(slot).setVisible(true);
+        slotImage(slot).setPicture(back);
+        slotImage(slot).setVisible(true);
     }
     showProgress();
-    board_->Refresh();
-    board_->AnnounceDeal();
+    board_->refresh();
+    board_->announceDeal();
     // From the event loop, not inside the deal: the board is painted before
     // the first face is scaled, and a deal that comes again before that
     // queues nothing more.
@@ -86,7 +86,7 @@ void GameWindow::prepareNextFace()
         return;
     }
     // Every slot holds its own reference; slots of one size share the copy.
-    const platform::Picture face = FacePicture(facesPrepared_++);
+    const platform::Picture face = facePicture(facesPrepared_++);
     for (const platform::Image* slot : slots_)
         slot->PrepareStretched(face);
 }
@@ -105,7 +105,7 @@ void GameWindow::cmdExit_Click()
     }
     game_.StopGame();
     showProgress();
-    board_->AnnounceStop();
+    board_->announceStop();
 }
 
 void GameWindow::imgHidden_Click(int Index)
@@ -115,28 +115,28 @@ void GameWindow::imgHidden_Click(int Index)
         return;
 
     // The child sees the face even when it is turned back in this same call.
-    Slot(Index).setPicture(FacePicture(outcome.face));
-    Slot(Index).Refresh();
+    slotImage(Index).setPicture(facePicture(outcome.face));
+    slotImage(Index).Refresh();
     if (outcome.kind == TurnOutcome::Kind::FirstCard) {
-        board_->Show(outcome);
+        board_->showTurn(outcome);
         return;
     }
 
     lblGuesses_.setCaption(QString::number(outcome.guesses));
     if (outcome.kind == TurnOutcome::Kind::NoPair) {
-        const platform::Picture back = BackPicture();
-        Slot(outcome.firstSlot).setPicture(back);
-        Slot(Index).setPicture(back);
+        const platform::Picture back = backPicture();
+        slotImage(outcome.firstSlot).setPicture(back);
+        slotImage(Index).setPicture(back);
     }
-    board_->Show(outcome);
+    board_->showTurn(outcome);
     if (outcome.GameWon) {
         cmdExit_Click();
         cmdNew_.SetFocus();
     }
 }
 
-platform::Picture GameWindow::FacePicture(int face) const { return faces_[size_t(face)]->GetPicture(); }
+platform::Picture GameWindow::facePicture(int face) const { return faces_[size_t(face)]->GetPicture(); }
 
-platform::Picture GameWindow::BackPicture() const { return imgBack_.GetPicture(); }
+platform::Picture GameWindow::backPicture() const { return imgBack_.GetPicture(); }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #pragma once
-// A game window: shows one board and lets the child play on it. The handlers
-// only pass clicks to the MemoryGame and show what it reports; the rules live
-// in the model.
+// The game window, one class for frmMemory, frmmunten and frmbiljet.
+// It shows one board and lets the child play on it. The handlers only pass
+// clicks to the MemoryGame and show what it reports; the rules live in the
+// model.
 
 #include "game/accessible_board.h"
 #include "game/game_variants.h"
@@ -27,8 +28,8 @@ class GameWindow : public platform::Form {
 public:
     explicit GameWindow(const GameVariant& variant);
 
-    const GameVariant& Variant() const { return variant_; }
-    const MemoryGame& Game() const { return game_; }
+    const GameVariant& variant() const { return variant_; }
+    const MemoryGame& game() const { return game_; }
 
     void Form_Load() override;
     void Form_Activate() override;
@@ -37,16 +38,17 @@ public:
     void imgHidden_Click(int Index);
 
     // Whether the faces are still being scaled to the slots after a deal.
-    bool PreparingFaces() const { return preparationQueued_ || prepareFaces_.isActive(); }
+    bool preparingFaces() const { return preparationQueued_ || prepareFaces_.isActive(); }
 
 private:
     // Scales the next face to the slots while the child looks at the board.
     void prepareNextFace();
-    // The buttons show whether a game runs; the model alone knows.
+    // Sets the buttons from the model: while a game runs cmdNew is disabled and
+    // the exit button reads "&Stop", which is what cmdExit_Click reads back.
     void showProgress();
-    platform::Image& Slot(int slot) const { return *slots_[size_t(slot)]; }
-    platform::Picture FacePicture(int face) const;
-    platform::Picture BackPicture() const;
+    platform::Image& slotImage(int slot) const { return *slots_[size_t(slot)]; }
+    platform::Picture facePicture(int face) const;
+    platform::Picture backPicture() const;
 
     const GameVariant& variant_;
     ClockSeededRandom random_;

@@ -6,9 +6,9 @@
 
 namespace game {
 
-void RegisterGameWindows()
+void registerGameWindows()
 {
-    for (const GameVariant* variant : AllVariants())
+    for (const GameVariant* variant : allVariants())
         platform::Forms::Instance().Register(QString::fromLatin1(variant->name),
                                              [variant] { return new GameWindow(*variant); });
 }

@@ -4,6 +4,6 @@
 
 namespace game {
 
-void RegisterGameWindows();
+void registerGameWindows();
 
 }  // namespace game

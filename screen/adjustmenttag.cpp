@@ -44,14 +44,14 @@ void add(platform::Form& window, std::string_view property, double offset)
 }
 
 template <class Object>
-void applyTag(Object& object, TagState& state)
+void applyTagTo(Object& object, TagState& state)
 {
     const QString& tag = object.Tag;
     if (tag.isEmpty())
         return;
     state.letter = tag.front();
     // An amount that is no number leaves the offset as it was.
-    if (const auto amount = TagAmount(QStringView(tag).mid(1)))
+    if (const auto amount = tagAmount(QStringView(tag).mid(1)))
         state.offset = *amount;
     if (const auto property = propertyOf(state.letter))
         add(object, *property, state.offset);
@@ -59,7 +59,7 @@ void applyTag(Object& object, TagState& state)
 
 }  // namespace
 
-std::optional<std::int16_t> TagAmount(QStringView text)
+std::optional<std::int16_t> tagAmount(QStringView text)
 {
     const std::string number = text.trimmed().toString().toStdString();
     std::string_view digits = number;
@@ -81,7 +81,7 @@ std::optional<std::int16_t> TagAmount(QStringView text)
     return static_cast<std::int16_t>(whole);
 }
 
-void ApplyTag(platform::Form& window, TagState& state) { applyTag(window, state); }
-void ApplyTag(platform::Control& control, TagState& state) { applyTag(control, state); }
+void applyTag(platform::Form& window, TagState& state) { applyTagTo(window, state); }
+void applyTag(platform::Control& control, TagState& state) { applyTagTo(control, state); }
 
 }  // namespace SCREENFONTSMALL

@@ -25,9 +25,9 @@ struct TagState {
 // An optionally signed decimal number, blanks around it allowed, rounded to a
 // whole number with halves to even. Nothing when it is no number or does not
 // fit 16 bits.
-std::optional<std::int16_t> TagAmount(QStringView text);
+std::optional<std::int16_t> tagAmount(QStringView text);
 
-void ApplyTag(platform::Form& window, TagState& state);
-void ApplyTag(platform::Control& control, TagState& state);
+void applyTag(platform::Form& window, TagState& state);
+void applyTag(platform::Control& control, TagState& state);
 
 }  // namespace SCREENFONTSMALL

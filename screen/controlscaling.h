@@ -8,10 +8,10 @@ namespace SCREENFONTSMALL {
 
 // Multiplies the font size by factor; a font of 8 points or less that would
 // shrink gets the face "Small Fonts" and loses half a point instead.
-void ScaleFont(platform::Control& control, double factor);
+void scaleFont(platform::Control& control, double factor);
 
 // Multiplies each geometry property of the control's kind by xf (horizontal)
 // or yf (vertical); properties the control lacks are skipped.
-void ScaleGeometry(platform::Control& control, double xf, double yf);
+void scaleGeometry(platform::Control& control, double xf, double yf);
 
 }  // namespace SCREENFONTSMALL

@@ -10,8 +10,8 @@ namespace {
 constexpr float DesignWidthPx = 800;
 constexpr float DesignHeightPx = 600;
 constexpr double DesignDpi = 96;
-constexpr double SmallFontsDpi = 96;
-constexpr double LargeFontsDpi = 120;
+constexpr double kSmallFontsDpi = 96;
+constexpr double kLargeFontsDpi = 120;
 
 struct Factors {
     float x = 1;
@@ -23,7 +23,7 @@ Factors screenFactors()
 {
     const auto widthPx = static_cast<float>(platform::Screen::Width() / platform::Screen::TwipsPerPixelX());
     const auto heightPx = static_cast<float>(platform::Screen::Height() / platform::Screen::TwipsPerPixelY());
-    const double dpi = IsScreenFontSmall() ? SmallFontsDpi : LargeFontsDpi;
+    const double dpi = IsScreenFontSmall() ? kSmallFontsDpi : kLargeFontsDpi;
     return {widthPx / DesignWidthPx, heightPx / DesignHeightPx, DesignDpi / dpi};
 }
 
@@ -32,7 +32,7 @@ void windowStep(platform::Form& window, std::int16_t mode, double xf, double yf,
     if (mode == 0) {
         window.setHeight(window.Height() * yf);
         window.setWidth(window.Width() * xf);
-        ApplyTag(window, tags);
+        applyTag(window, tags);
     } else if (mode == 2) {
         window.setWidth(platform::Screen::Width());
         window.setHeight(platform::Screen::Height());
@@ -49,10 +49,10 @@ void controlPass(platform::Form& window, std::int16_t lastIndex, double fontFact
         platform::Control* control = window.ControlAt(i);
         if (!control)
             continue;
-        ScaleFont(*control, fontFactor);
-        ScaleGeometry(*control, xf, yf);
+        scaleFont(*control, fontFactor);
+        scaleGeometry(*control, xf, yf);
         if (tags)
-            ApplyTag(*control, *tags);
+            applyTag(*control, *tags);
     }
 }
 

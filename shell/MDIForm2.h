@@ -1,6 +1,7 @@
 #pragma once
-// The main window: the frame that holds the welcome screen, the chooser and
-// the info screen, with the menu "OPENEN " > "&Basis".
+// The main window.
+// The frame that holds the welcome window, the chooser and the info screen,
+// with the menu "OPENEN " > "&Basis".
 
 #include "platform/forms/form.h"
 

@@ -7,7 +7,7 @@
 
 namespace shell {
 
-void CentreInFrame(platform::Form& child)
+void centreInFrame(platform::Form& child)
 {
     child.Move(std::max(0.0, (platform::Screen::Width() - child.Width()) / 2),
                std::max(0.0, (platform::Screen::Height() - child.Height()) / 2));

@@ -11,6 +11,6 @@ namespace shell {
 // the frame's client area, as every shell window places itself. A window
 // larger than the screen keeps to the corner rather than going to a negative
 // position, out of reach.
-void CentreInFrame(platform::Form& child);
+void centreInFrame(platform::Form& child);
 
 }  // namespace shell

@@ -22,7 +22,7 @@ frmSplash::frmSplash() : Form(frmSplashDefinition()), lblhulp_(Get<platform::Lab
 
 void frmSplash::Form_Load()
 {
-    CentreInFrame(*this);
+    centreInFrame(*this);
     lblhulp_.setCaption(QStringLiteral("Enkele spelletjes memorie"));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The game chooser: one button per game and the STOP sign that leads to the
-// info screen. It stays open behind whatever it shows.
+// The game chooser.
+// One button per game and the STOP sign that leads to the info screen. It
+// stays open behind whatever it shows.
 
 #include "platform/forms/form.h"
 

@@ -50,13 +50,13 @@ void frminfo::Form_Load()
     status.setPanelText(kSloganPanel, QStringLiteral("Lindeboom,educatieve software voor de basisschool"));
     // Empty, so that the first tick pads the slogan afresh.
     status.setPanelTag(kSloganPanel, QString());
-    CentreInFrame(*this);
+    centreInFrame(*this);
     // The countdown shows only as a bar; a listener is told what it means.
     const int seconds = int(std::lround((kTicks + 1) * Timer1_.Interval() / 1000.0));
     announcer_->Announce(QStringLiteral("Het programma stopt over %1 seconden.").arg(seconds));
 }
 
-// Leaves tickCount alone: coming back to the window never restarts the
+// Leaves tickCount_ alone: coming back to the window never restarts the
 // countdown.
 void frminfo::Form_Activate()
 {
@@ -110,18 +110,18 @@ void frminfo::Timer1_Timer()
     const QString text = status.GetPanel(kSloganPanel).text;
     status.setPanelText(kSloganPanel, text.isEmpty() ? status.GetPanel(kSloganPanel).tag : text.mid(1));
 
-    ++tickCount;
-    if (tickCount == kGoodbyeTick)
+    ++tickCount_;
+    if (tickCount_ == kGoodbyeTick)
         announcer_->Announce(QStringLiteral("Tot ziens! Het programma stopt nu."));
-    if (tickCount > kTicks) {
+    if (tickCount_ > kTicks) {
         Timer1_.setEnabled(false);
         EmbedProgressBar(false);
-        tickCount = 0;
+        tickCount_ = 0;
         Forms::Instance().Hide(Name());
         Forms::Instance().EndProgram();
         return;
     }
-    ProgressBar1_.setValue(tickCount);
+    ProgressBar1_.setValue(tickCount_);
 }
 
 }  // namespace shell

@@ -1,7 +1,7 @@
 #pragma once
-// The info screen: credits the maker, fills a progress bar in its status line
-// while the slogan scrolls past, and ends the program 151 ticks after it
-// opened.
+// The info screen: credits the maker and ends the program.
+// It fills a progress bar in its status line while the slogan scrolls past,
+// and ends the program 151 ticks after it opened.
 
 #include "platform/forms/form.h"
 
@@ -30,12 +30,12 @@ public:
     void Form_Activate() override;
     void Timer1_Timer();
 
-    int TickCount() const { return tickCount; }
+    int tickCount() const { return tickCount_; }
 
 private:
     void EmbedProgressBar(bool embed);
 
-    int tickCount = 0;
+    int tickCount_ = 0;
     platform::Label& lblgeld_;
     platform::ProgressBar& ProgressBar1_;
     platform::StatusBar& StatusBar1_;

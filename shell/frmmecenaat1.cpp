@@ -15,9 +15,9 @@ frmmecenaat1::frmmecenaat1() : Form(frmmecenaat1Definition())
     Get<platform::Button>("cmdkombinnen").setClickHandler([this] { cmdkombinnen_Click(); });
 }
 
-void frmmecenaat1::Form_Load() { CentreInFrame(*this); }
+void frmmecenaat1::Form_Load() { centreInFrame(*this); }
 
-void frmmecenaat1::Form_Activate() { CentreInFrame(*this); }
+void frmmecenaat1::Form_Activate() { centreInFrame(*this); }
 
 // The same two steps as the menu item "&Basis".
 void frmmecenaat1::cmdkombinnen_Click()

@@ -1,5 +1,6 @@
 #pragma once
-// The welcome screen: names the maker and leads to the game chooser.
+// The welcome window.
+// It names the maker and leads to the game chooser.
 
 #include "platform/forms/form.h"
 

@@ -7,7 +7,7 @@
 #include "shell/frmmecenaat1.h"
 #include "windows/window_names.h"
 
-void RegisterShellWindows()
+void registerShellWindows()
 {
     auto& forms = platform::Forms::Instance();
     forms.Register(names::MDIForm2, [] { return new shell::MDIForm2; });

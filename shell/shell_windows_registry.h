@@ -1,4 +1,4 @@
 #pragma once
 // Makes the four shell windows known to the platform by name.
 
-void RegisterShellWindows();
+void registerShellWindows();

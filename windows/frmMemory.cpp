@@ -6,9 +6,9 @@
 
 namespace {
 
-constexpr int empty = windows::kNoSlot;
+constexpr int kEmpty = windows::kNoSlot;
 
-windows::GameWindowLayout Layout()
+windows::GameWindowLayout layout()
 {
     return {
         .name = names::frmMemory,
@@ -36,7 +36,7 @@ windows::GameWindowLayout Layout()
                 { 4,  5,     6,     7, 17, 25},
                 { 8,  9,    10,    11, 18, 26},
                 {12, 13,    14,    15, 19, 27},
-                {23, 22, empty, empty, 21, 20},
+                {23, 22, kEmpty, kEmpty, 21, 20},
             },
         },
         // Faces 14 and 15 are held but never dealt: only 14 pairs are played.
@@ -67,6 +67,6 @@ windows::GameWindowLayout Layout()
 
 const platform::FormDef& frmMemoryDefinition()
 {
-    static const platform::FormDef definition = windows::GameWindowDefinition(Layout());
+    static const platform::FormDef definition = windows::gameWindowDefinition(layout());
     return definition;
 }

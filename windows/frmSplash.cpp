@@ -6,7 +6,7 @@
 using namespace platform;
 
 namespace {
-const FontDef buttonFont{"MS Sans Serif", 13.5, true};
+const FontDef kButtonFont{"MS Sans Serif", 13.5, true};
 }
 
 const FormDef& frmSplashDefinition()
@@ -23,17 +23,17 @@ const FormDef& frmSplashDefinition()
              .back = QColor(255, 255, 255), .font = {"MS Sans Serif", 13.5, false}, .tab = 0},
 
             {.type = ControlType::Button, .name = "Command2", .caption = "alles",
-             .picture = "MoneyBag", .rect = {2520, 1560, 975, 975}, .font = buttonFont,
+             .picture = "MoneyBag", .rect = {2520, 1560, 975, 975}, .font = kButtonFont,
              .tab = 5, .container = "Frame1", .graphical = true},
             {.type = ControlType::Button, .name = "Command1", .picture = "StopIcon",
              .rect = {3600, 1560, 975, 975}, .back = QColor(128, 0, 0),
              .tab = 4, .container = "Frame1", .graphical = true,
              .accessibleName = "Stop, programma afsluiten"},
             {.type = ControlType::Button, .name = "cmdmin", .caption = "biljet",
-             .picture = "Note100EuroButton", .rect = {1440, 1560, 975, 975}, .font = buttonFont,
+             .picture = "Note100EuroButton", .rect = {1440, 1560, 975, 975}, .font = kButtonFont,
              .tab = 3, .container = "Frame1", .graphical = true},
             {.type = ControlType::Button, .name = "cmdplus", .caption = "munt",
-             .picture = "Coin10CentButton", .rect = {360, 1560, 975, 975}, .font = buttonFont,
+             .picture = "Coin10CentButton", .rect = {360, 1560, 975, 975}, .font = kButtonFont,
              .tab = 2, .container = "Frame1", .graphical = true},
             // Background in the system's title-bar text colour, white on a
             // standard desktop.

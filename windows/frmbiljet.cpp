@@ -6,7 +6,7 @@
 
 namespace {
 
-windows::GameWindowLayout Layout()
+windows::GameWindowLayout layout()
 {
     return {
         .name = names::frmbiljet,
@@ -14,13 +14,13 @@ windows::GameWindowLayout Layout()
         .back = QColor(0, 128, 128),
         .clientWidth = 8670,
         .clientHeight = 8565,
-        .header = windows::SmallWindowHeader(465),
+        .header = windows::smallWindowHeader(465),
         .board = {
             .slotWidth = 1935,
             .slotHeight = 1185,
             .columnLefts = {120, 2280, 4440, 6600},
             .rowTops = {720, 2160, 3600, 5040},
-            .slotAt = windows::ReadingOrder(4, 4, 14),
+            .slotAt = windows::readingOrder(4, 4, 14),
         },
         // There is no holder 7; holder 8 (a coin) is held but never dealt.
         .faces = {
@@ -42,6 +42,6 @@ windows::GameWindowLayout Layout()
 
 const platform::FormDef& frmbiljetDefinition()
 {
-    static const platform::FormDef definition = windows::GameWindowDefinition(Layout());
+    static const platform::FormDef definition = windows::gameWindowDefinition(layout());
     return definition;
 }

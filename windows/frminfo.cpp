@@ -7,13 +7,13 @@
 using namespace platform;
 
 namespace {
-const QColor paleYellow(255, 255, 192);
-const char* const makerSite = "www.lindeboom.example";
+const QColor kPaleYellow(255, 255, 192);
+const char* const kMakerSite = "www.lindeboom.example";
 
 ControlDef creditLine(const char* name, const char* text, TwipsRect rect, double points, int tab)
 {
     return {.type = ControlType::Label, .name = name, .caption = text, .rect = rect,
-            .back = paleYellow, .font = {"Arial", points, false}, .tab = tab,
+            .back = kPaleYellow, .font = {"Arial", points, false}, .tab = tab,
             .container = "Frame1"};
 }
 }  // namespace
@@ -40,11 +40,11 @@ const FormDef& frminfoDefinition()
                         {PanelStyle::Text, 3000, "Gratis software"}},
              .dockBottom = true},
             {.type = ControlType::Frame, .name = "Frame1", .rect = {1560, 360, 7080, 4050},
-             .back = paleYellow, .tab = 0},
+             .back = kPaleYellow, .tab = 0},
             {.type = ControlType::Image, .name = "Image4", .picture = "RunningDog",
-             .rect = {120, 4080, 480, 420}, .tooltip = makerSite},
+             .rect = {120, 4080, 480, 420}, .tooltip = kMakerSite},
             {.type = ControlType::Image, .name = "Image3", .picture = "RunningDog",
-             .rect = {8760, 4080, 480, 420}, .tooltip = makerSite},
+             .rect = {8760, 4080, 480, 420}, .tooltip = kMakerSite},
             {.type = ControlType::Label, .name = "lblgeld", .rect = {1560, 4440, 7080, 735},
              .back = QColor(0, 0, 128), .fore = QColor(255, 255, 255),
              .font = {"Arial", 14.25, false}, .tab = 6, .align = Align::Centre},
@@ -59,13 +59,13 @@ const FormDef& frminfoDefinition()
             {.type = ControlType::Image, .name = "Imgzon", .picture = "SunBehindCloud",
              .rect = {0, 720, 2520, 2610}, .container = "Frame1"},
             {.type = ControlType::Label, .name = "lblmening", .caption = "software om te trainen",
-             .rect = {3480, 2340, 3375, 360}, .back = paleYellow, .font = {"Arial", 15.75, true},
+             .rect = {3480, 2340, 3375, 360}, .back = kPaleYellow, .font = {"Arial", 15.75, true},
              .tab = 1, .container = "Frame1", .autoSize = true, .align = Align::Right},
             {.type = ControlType::Label, .name = "lblinstituut", .caption = "LINDEBOOM ",
-             .rect = {2520, 1440, 4245, 660}, .back = paleYellow, .font = {"Arial", 27.75, true},
+             .rect = {2520, 1440, 4245, 660}, .back = kPaleYellow, .font = {"Arial", 27.75, true},
              .tab = 3, .container = "Frame1", .autoSize = true},
             {.type = ControlType::Label, .name = "lblmemo", .caption = "Voor jou gemaakt door ",
-             .rect = {2355, 720, 3255, 330}, .back = paleYellow, .font = {"Arial", 14.25, true},
+             .rect = {2355, 720, 3255, 330}, .back = kPaleYellow, .font = {"Arial", 14.25, true},
              .tab = 2, .container = "Frame1", .autoSize = true},
         },
     };

@@ -6,7 +6,7 @@
 
 namespace {
 
-windows::GameWindowLayout Layout()
+windows::GameWindowLayout layout()
 {
     return {
         .name = names::frmmunten,
@@ -14,13 +14,13 @@ windows::GameWindowLayout Layout()
         .back = QColor(255, 192, 128),
         .clientWidth = 10080,
         .clientHeight = 8625,
-        .header = windows::SmallWindowHeader(495),
+        .header = windows::smallWindowHeader(495),
         .board = {
             .slotWidth = 1815,
             .slotHeight = 1665,
             .columnLefts = {840, 2880, 4920, 6960},
             .rowTops = {720, 2520, 4440, 6240},
-            .slotAt = windows::ReadingOrder(4, 4, 16),
+            .slotAt = windows::readingOrder(4, 4, 16),
         },
         // These holders keep their pictures' own size, so they overlap the
         // board; they are never shown.
@@ -43,6 +43,6 @@ windows::GameWindowLayout Layout()
 
 const platform::FormDef& frmmuntenDefinition()
 {
-    static const platform::FormDef definition = windows::GameWindowDefinition(Layout());
+    static const platform::FormDef definition = windows::gameWindowDefinition(layout());
     return definition;
 }

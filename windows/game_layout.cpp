@@ -20,7 +20,7 @@ const QColor kWhite(255, 255, 255);
 constexpr FontDef kCounterFont{"MS Sans Serif", 18, true};
 constexpr FontDef kButtonFont{"MS Sans Serif", 9.75, false};
 
-void AddHeader(const HeaderLayout& header, std::vector<ControlDef>& controls)
+void addHeader(const HeaderLayout& header, std::vector<ControlDef>& controls)
 {
     const auto word = [&](const char* name, const char* caption, platform::TwipsRect rect, int tab) {
         return ControlDef{.type = ControlType::Label, .name = name, .caption = caption, .rect = rect,
@@ -41,7 +41,7 @@ void AddHeader(const HeaderLayout& header, std::vector<ControlDef>& controls)
 }
 
 // The slotDefs in index order, each at the cell the grid gives it.
-void AddBoard(const BoardLayout& board, std::vector<ControlDef>& controls)
+void addBoard(const BoardLayout& board, std::vector<ControlDef>& controls)
 {
     std::vector<ControlDef> slotDefs;
     for (size_t row = 0; row < board.slotAt.size(); ++row) {
@@ -62,7 +62,7 @@ void AddBoard(const BoardLayout& board, std::vector<ControlDef>& controls)
     controls.insert(controls.end(), slotDefs.begin(), slotDefs.end());
 }
 
-void AddHolders(const GameWindowLayout& layout, std::vector<ControlDef>& controls)
+void addHolders(const GameWindowLayout& layout, std::vector<ControlDef>& controls)
 {
     for (const FaceHolder& face : layout.faces)
         controls.push_back(ControlDef{.type = ControlType::Image, .name = "imgChoice", .index = face.index,
@@ -74,7 +74,7 @@ void AddHolders(const GameWindowLayout& layout, std::vector<ControlDef>& control
 
 }  // namespace
 
-std::vector<std::vector<int>> ReadingOrder(int columns, int rows, int slotCount)
+std::vector<std::vector<int>> readingOrder(int columns, int rows, int slotCount)
 {
     std::vector<std::vector<int>> grid(size_t(rows), std::vector<int>(size_t(columns), kNoSlot));
     for (int slot = 0; slot < slotCount && slot < rows * columns; ++slot)
@@ -82,7 +82,7 @@ std::vector<std::vector<int>> ReadingOrder(int columns, int rows, int slotCount)
     return grid;
 }
 
-HeaderLayout SmallWindowHeader(double label1Height)
+HeaderLayout smallWindowHeader(double label1Height)
 {
     return {
         .label1 = {120, 120, 1935, label1Height},
@@ -94,7 +94,7 @@ HeaderLayout SmallWindowHeader(double label1Height)
     };
 }
 
-platform::FormDef GameWindowDefinition(const GameWindowLayout& layout)
+platform::FormDef gameWindowDefinition(const GameWindowLayout& layout)
 {
     platform::FormDef definition{
         .name = layout.name,
@@ -110,9 +110,9 @@ platform::FormDef GameWindowDefinition(const GameWindowLayout& layout)
         .maxButton = false,
         .controls = {},
     };
-    AddHeader(layout.header, definition.controls);
-    AddBoard(layout.board, definition.controls);
-    AddHolders(layout, definition.controls);
+    addHeader(layout.header, definition.controls);
+    addBoard(layout.board, definition.controls);
+    addHolders(layout, definition.controls);
     return definition;
 }
 

@@ -2,7 +2,7 @@
 // The one design the three game windows share: a header row with the guess
 // counter and two buttons, a board of equal card slots on a grid, hidden face
 // holders and a hidden card back. Each window file fills in its own values;
-// GameWindowDefinition turns them into the window definition.
+// gameWindowDefinition turns them into the window definition.
 
 #include "platform/forms/formdef.h"
 
@@ -26,7 +26,7 @@ struct BoardLayout {
 
 // A columns x rows grid numbered row by row from the top left; cells from
 // slotCount on stay empty.
-std::vector<std::vector<int>> ReadingOrder(int columns, int rows, int slotCount);
+std::vector<std::vector<int>> readingOrder(int columns, int rows, int slotCount);
 
 struct HeaderLayout {
     platform::TwipsRect label1;   // "Je raadt"
@@ -39,7 +39,7 @@ struct HeaderLayout {
 
 // The header row that the coins and the banknotes windows share; only the
 // height of "Je raadt" differs between them.
-HeaderLayout SmallWindowHeader(double label1Height);
+HeaderLayout smallWindowHeader(double label1Height);
 
 struct FaceHolder {
     int index;  // the face this holder supplies
@@ -60,6 +60,6 @@ struct GameWindowLayout {
     platform::TwipsRect cardBack;
 };
 
-platform::FormDef GameWindowDefinition(const GameWindowLayout& layout);
+platform::FormDef gameWindowDefinition(const GameWindowLayout& layout);
 
 }  // namespace windows

@@ -18,7 +18,7 @@ struct Axes {
     int crossEnd;
 };
 
-Axes AxesOf(const CardArea& card, Direction direction)
+Axes axesOf(const CardArea& card, Direction direction)
 {
     const bool horizontal = direction == Direction::Left || direction == Direction::Right;
     const int x = 2 * card.left + card.width;
@@ -28,23 +28,23 @@ Axes AxesOf(const CardArea& card, Direction direction)
     return {y, x, card.left, card.left + card.width};
 }
 
-bool Forward(Direction direction) { return direction == Direction::Right || direction == Direction::Down; }
+bool forward(Direction direction) { return direction == Direction::Right || direction == Direction::Down; }
 
 }  // namespace
 
-int NeighbourCard(const std::vector<CardArea>& cards, int from, Direction direction)
+int neighbourCard(const std::vector<CardArea>& cards, int from, Direction direction)
 {
     if (from < 0 || from >= int(cards.size()))
         return -1;
-    const Axes here = AxesOf(cards[size_t(from)], direction);
+    const Axes here = axesOf(cards[size_t(from)], direction);
     // Ranked by: not in the same row or column, then the distance, then the
     // cross position, so that ties go to the upper or left card.
     using Rank = std::tuple<bool, long, int>;
     Rank best{true, std::numeric_limits<long>::max(), 0};
     int found = -1;
     for (int card = 0; card < int(cards.size()); ++card) {
-        const Axes there = AxesOf(cards[size_t(card)], direction);
-        const int ahead = Forward(direction) ? there.main - here.main : here.main - there.main;
+        const Axes there = axesOf(cards[size_t(card)], direction);
+        const int ahead = forward(direction) ? there.main - here.main : here.main - there.main;
         if (card == from || ahead <= 0)
             continue;
         const bool sameLine = there.crossStart < here.crossEnd && here.crossStart < there.crossEnd;
@@ -60,7 +60,7 @@ int NeighbourCard(const std::vector<CardArea>& cards, int from, Direction direct
     return found;
 }
 
-std::vector<int> ReadingOrderOf(const std::vector<CardArea>& cards)
+std::vector<int> readingOrderOf(const std::vector<CardArea>& cards)
 {
     std::vector<int> order(cards.size());
     std::iota(order.begin(), order.end(), 0);

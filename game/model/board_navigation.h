@@ -20,9 +20,9 @@ enum class Direction { Left, Right, Up, Down };
 // the same row (or column) beyond it, skipping empty cells; when that row has
 // none, the nearest card further on in that direction at all. -1 when no card
 // lies in that direction or `from` is no card.
-int NeighbourCard(const std::vector<CardArea>& cards, int from, Direction direction);
+int neighbourCard(const std::vector<CardArea>& cards, int from, Direction direction);
 
 // The cards in reading order: by rows from the top, each row from the left.
-std::vector<int> ReadingOrderOf(const std::vector<CardArea>& cards);
+std::vector<int> readingOrderOf(const std::vector<CardArea>& cards);
 
 }  // namespace game

@@ -30,7 +30,7 @@ void Shuffle(std::int16_t numberOfItems, std::span<std::int16_t> numberList, con
     }
 }
 
-void FoldIntoPairs(std::int16_t pairCount, std::int16_t slotCount, std::span<std::int16_t> cardList)
+void foldIntoPairs(std::int16_t pairCount, std::int16_t slotCount, std::span<std::int16_t> cardList)
 {
     for (int j = 1; j <= slotCount; ++j) {
         if (cardList[j] > pairCount)
@@ -48,7 +48,7 @@ void Deal(std::int16_t pairCount, std::int16_t slotCount, std::span<std::int16_t
     if (cardList.size() <= static_cast<std::size_t>(slotCount))
         throw std::invalid_argument("Deal: card list needs one entry more than there are slots");
     Shuffle(slotCount, cardList, random);
-    FoldIntoPairs(pairCount, slotCount, cardList);
+    foldIntoPairs(pairCount, slotCount, cardList);
 }
 
 }  // namespace game

@@ -22,7 +22,7 @@ void Shuffle(std::int16_t numberOfItems, std::span<std::int16_t> numberList, con
 // The fold after the shuffle: each value v at position j (1..N) becomes face
 // v - 1 (or v - P - 1 when v > P) and moves down to position j - 1, so the
 // numbers k and k + P make one pair. Entry N keeps a copy of entry N - 1.
-void FoldIntoPairs(std::int16_t pairCount, std::int16_t slotCount, std::span<std::int16_t> cardList);
+void foldIntoPairs(std::int16_t pairCount, std::int16_t slotCount, std::span<std::int16_t> cardList);
 
 // Shuffle then fold: lays every face 0..P-1 on exactly two of slots 0..N-1.
 // Throws std::invalid_argument unless slotCount = 2 * pairCount and the list

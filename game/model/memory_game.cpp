@@ -37,7 +37,7 @@ void MemoryGame::NewGame()
 TurnOutcome MemoryGame::TurnCard(int slot)
 {
     TurnOutcome outcome;
-    if (!inProgress_ || !IsSlot(slot) || cardList_[slot] == kFound
+    if (!inProgress_ || !isSlot(slot) || cardList_[slot] == kFound
         || (pickStep_ == 2 && slot == picks_[1]))
         return outcome;
 
@@ -81,19 +81,19 @@ void MemoryGame::StopGame()
     inProgress_ = false;
 }
 
-std::int16_t MemoryGame::FaceOnSlot(int slot) const
+std::int16_t MemoryGame::faceOnSlot(int slot) const
 {
-    return IsSlot(slot) ? cardList_[slot] : kFound;
+    return isSlot(slot) ? cardList_[slot] : kFound;
 }
 
-std::int16_t MemoryGame::DealtFace(int slot) const
+std::int16_t MemoryGame::dealtFace(int slot) const
 {
-    return IsSlot(slot) ? dealtFaces_[slot] : kFound;
+    return isSlot(slot) ? dealtFaces_[slot] : kFound;
 }
 
-MemoryGame::CardCondition MemoryGame::ConditionOf(int slot) const
+MemoryGame::CardCondition MemoryGame::conditionOf(int slot) const
 {
-    if (IsSlot(slot) && cardList_[slot] == kFound)
+    if (isSlot(slot) && cardList_[slot] == kFound)
         return CardCondition::Found;
     if (pickStep_ == 2 && slot == picks_[1])
         return CardCondition::Turned;

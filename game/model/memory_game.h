@@ -28,21 +28,21 @@ public:
 
     std::int16_t PairCount() const { return pairCount_; }
     std::int16_t SlotCount() const { return slotCount_; }
-    const CardList& Cards() const { return cardList_; }
+    const CardList& cards() const { return cardList_; }
     // The CardList entry of slot: its face, or -1 once found. Out of range: -1.
-    std::int16_t FaceOnSlot(int slot) const;
+    std::int16_t faceOnSlot(int slot) const;
     // The face dealt onto slot, kept after it is found (for redrawing a board). Out of range: -1.
-    std::int16_t DealtFace(int slot) const;
-    CardCondition ConditionOf(int slot) const;
+    std::int16_t dealtFace(int slot) const;
+    CardCondition conditionOf(int slot) const;
     // The picks of the turn, index 0..2; entry 1 is the first card of a turn, entry 2 the second.
-    std::int16_t Pick(int index) const { return picks_.at(static_cast<std::size_t>(index)); }
+    std::int16_t Picks(int index) const { return picks_.at(static_cast<std::size_t>(index)); }
     std::int16_t PickStep() const { return pickStep_; }
     std::int16_t Guesses() const { return guesses_; }
     std::int16_t PairsLeft() const { return pairsLeft_; }
     bool InProgress() const { return inProgress_; }
 
 private:
-    bool IsSlot(int slot) const { return slot >= 0 && slot < slotCount_; }
+    bool isSlot(int slot) const { return slot >= 0 && slot < slotCount_; }
 
     std::int16_t pairCount_;
     std::int16_t slotCount_;

@@ -4,11 +4,11 @@
 
 namespace game {
 
-ClockSeededRandom::ClockSeededRandom() { Reseed(); }
+ClockSeededRandom::ClockSeededRandom() { reseed(); }
 
 ClockSeededRandom::ClockSeededRandom(std::uint32_t seed) : engine_(seed) {}
 
-void ClockSeededRandom::Reseed()
+void ClockSeededRandom::reseed()
 {
     const auto fine = static_cast<std::uint64_t>(
         std::chrono::high_resolution_clock::now().time_since_epoch().count());
@@ -22,7 +22,7 @@ void ClockSeededRandom::Reseed()
     engine_.seed(seeds);
 }
 
-double ClockSeededRandom::Next()
+double ClockSeededRandom::next()
 {
     // Some standard libraries can round a draw up to exactly 1; draw again then.
     double u = uniform_(engine_);
@@ -31,9 +31,9 @@ double ClockSeededRandom::Next()
     return u;
 }
 
-RandomSource ClockSeededRandom::Source()
+RandomSource ClockSeededRandom::source()
 {
-    return [this] { return Next(); };
+    return [this] { return next(); };
 }
 
 }  // namespace game

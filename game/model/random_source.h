@@ -17,11 +17,11 @@ public:
     ClockSeededRandom();                        // seeded from the clock
     explicit ClockSeededRandom(std::uint32_t seed);  // fixed seed: reproducible runs in tests
 
-    void Reseed();   // fresh seed from the clock
-    double Next();   // 0 <= u < 1
+    void reseed();   // fresh seed from the clock
+    double next();   // 0 <= u < 1
 
     // A source drawing from this generator; it must not outlive the generator.
-    RandomSource Source();
+    RandomSource source();
 
 private:
     std::mt19937 engine_;

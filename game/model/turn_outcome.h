@@ -13,7 +13,7 @@ struct TurnOutcome {
     Kind kind = Kind::Ignored;
     std::int16_t slot = -1;       // the clicked slot (the second card of a completed turn)
     std::int16_t face = -1;       // face now shown on that slot; all kinds but Ignored
-    std::int16_t firstSlot = -1;  // first card of the turn, Pick(1); PairFound and NoPair
+    std::int16_t firstSlot = -1;  // first card of the turn, Picks(1); PairFound and NoPair
     std::int16_t guesses = 0;     // the counter after the turn; PairFound and NoPair
     bool GameWon = false;         // the turn found the last pair; the game is stopped
 };

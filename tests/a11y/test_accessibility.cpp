@@ -33,42 +33,42 @@ namespace {
 
 const QRegularExpression kFace(QStringLiteral("\\b\\d+ (cent|euro)\\b"));
 
-QAccessibleInterface* Accessible(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
+QAccessibleInterface* accessibleOf(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
 
-void Walk(QAccessibleInterface* iface, std::vector<QAccessibleInterface*>& all)
+void walk(QAccessibleInterface* iface, std::vector<QAccessibleInterface*>& all)
 {
     all.push_back(iface);
     for (int i = 0; i < iface->childCount(); ++i)
         if (QAccessibleInterface* child = iface->child(i))
-            Walk(child, all);
+            walk(child, all);
 }
 
-std::vector<QAccessibleInterface*> Tree(QObject* window)
+std::vector<QAccessibleInterface*> accessibleTree(QObject* window)
 {
     std::vector<QAccessibleInterface*> all;
-    Walk(Accessible(window), all);
+    walk(accessibleOf(window), all);
     return all;
 }
 
-QString Name(QObject* object) { return Accessible(object)->text(QAccessible::Name); }
+QString accessibleName(QObject* object) { return accessibleOf(object)->text(QAccessible::Name); }
 
-QObject* Part(const game::GameWindow& window, const char* name, int index = -1)
+QObject* controlWidget(const game::GameWindow& window, const char* name, int index = -1)
 {
     platform::Control* control = window.FindControl(name, index);
     return control ? control->Widget() : nullptr;
 }
 
-const platform::Announcer& AnnouncerOf(QWidget& window)
+const platform::Announcer& announcerOf(QWidget& window)
 {
     return *window.findChild<platform::Announcer*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-QWidget* Focus() { return QApplication::focusWidget(); }
+QWidget* focused() { return QApplication::focusWidget(); }
 
-int FocusedSlot(const game::GameWindow& window)
+int focusedSlot(const game::GameWindow& window)
 {
-    for (int slot = 0; slot < window.Game().SlotCount(); ++slot)
-        if (Slot(window, slot).hasFocus())
+    for (int slot = 0; slot < window.game().SlotCount(); ++slot)
+        if (slotImage(window, slot).hasFocus())
             return slot;
     return -1;
 }
@@ -76,28 +76,28 @@ int FocusedSlot(const game::GameWindow& window)
 // A face-down card names no face; nothing but open and found cards, the news
 // of a pair and the news of a card just turned up names one. (What is said as events is checked over AT-SPI
 // by the blind player: offscreen, Qt tells no events.)
-void CheckNoLeak(game::GameWindow& window)
+void checkNoLeak(game::GameWindow& window)
 {
-    const game::MemoryGame& game = window.Game();
+    const game::MemoryGame& game = window.game();
     std::set<QObject*> cards;
     for (int slot = 0; slot < game.SlotCount(); ++slot) {
-        platform::Image& card = Slot(window, slot);
+        platform::Image& card = slotImage(window, slot);
         cards.insert(&card);
-        QAccessibleInterface* iface = Accessible(&card);
+        QAccessibleInterface* iface = accessibleOf(&card);
         const QString name = iface->text(QAccessible::Name);
         QVERIFY2(iface->text(QAccessible::Description).isEmpty() && iface->childCount() == 0 &&
                      !iface->interface_cast(QAccessible::ImageInterface),
                  qPrintable(name));
-        if (game.ConditionOf(slot) == Condition::Down)
+        if (game.conditionOf(slot) == Condition::Down)
             QVERIFY2(name.endsWith(QLatin1String(", dicht")) && !name.contains(kFace), qPrintable(name));
     }
     QStringList open;
-    const std::vector<QString> faces = game::FaceNames(window.Variant().definition());
+    const std::vector<QString> faces = game::faceNamesOf(window.variant().definition());
     for (int slot = 0; slot < game.SlotCount(); ++slot)
-        if (game.ConditionOf(slot) == Condition::Turned)
-            open << faces[size_t(game.DealtFace(slot))];
-    QObject* news = AnnouncerOf(window).Current();
-    for (QAccessibleInterface* iface : Tree(&window)) {
+        if (game.conditionOf(slot) == Condition::Turned)
+            open << faces[size_t(game.dealtFace(slot))];
+    QObject* news = announcerOf(window).Current();
+    for (QAccessibleInterface* iface : accessibleTree(&window)) {
         if (cards.count(iface->object()))
             continue;
         const QString name = iface->text(QAccessible::Name);
@@ -109,26 +109,26 @@ void CheckNoLeak(game::GameWindow& window)
 }
 
 // Walks the focus to slot with the arrow keys, by where the cards lie.
-void ArrowTo(const game::GameWindow& window, int slot)
+void arrowTo(const game::GameWindow& window, int slot)
 {
-    const QRect goal = Slot(window, slot).geometry();
-    for (int step = 0; step < 4 * window.Game().SlotCount() && FocusedSlot(window) != slot; ++step) {
-        const int here = FocusedSlot(window);
+    const QRect goal = slotImage(window, slot).geometry();
+    for (int step = 0; step < 4 * window.game().SlotCount() && focusedSlot(window) != slot; ++step) {
+        const int here = focusedSlot(window);
         QVERIFY(here >= 0);
-        const QRect box = Slot(window, here).geometry();
+        const QRect box = slotImage(window, here).geometry();
         const int dx = goal.x() - box.x();
         const int dy = goal.y() - box.y();
         Qt::Key arrow = dy > 0 ? Qt::Key_Down : Qt::Key_Up;
         if (std::abs(dx) * box.height() >= std::abs(dy) * box.width())
             arrow = dx > 0 ? Qt::Key_Right : Qt::Key_Left;
-        QTest::keyClick(Focus(), arrow);
-        QVERIFY(FocusedSlot(window) != here);
+        QTest::keyClick(focused(), arrow);
+        QVERIFY(focusedSlot(window) != here);
     }
-    QCOMPARE(FocusedSlot(window), slot);
+    QCOMPARE(focusedSlot(window), slot);
 }
 
 // Relative luminance contrast, as for text on a background.
-double Contrast(const QColor& a, const QColor& b)
+double contrastRatio(const QColor& a, const QColor& b)
 {
     const auto luminance = [](const QColor& c) {
         const auto channel = [](double v) {
@@ -142,7 +142,7 @@ double Contrast(const QColor& a, const QColor& b)
     return std::max(p, q) / std::min(p, q);
 }
 
-QColor MeanColour(const QImage& image, const QRegion& region)
+QColor meanColour(const QImage& image, const QRegion& region)
 {
     double r = 0, g = 0, b = 0;
     int n = 0;
@@ -170,50 +170,50 @@ private slots:
         // asked over AT-SPI by the blind player).
         QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
         platform::EnableAccessibility();
-        testsupport::RegisterWindows();
+        testsupport::registerWindows();
     }
     void cleanup()
     {
-        UnloadEveryWindow();
+        unloadEveryWindow();
     }
 
     void dutchIsTheLanguage() { QCOMPARE(QLocale().language(), QLocale::Dutch); }
 
-    void gameWindowTree_data() { AddVariantColumn(); }
+    void gameWindowTree_data() { addVariantColumn(); }
     void gameWindowTree()
     {
         QFETCH(QString, name);
-        game::GameWindow& window = ShowGame(name);
-        QAccessibleInterface* iface = Accessible(&window);
+        game::GameWindow& window = showGame(name);
+        QAccessibleInterface* iface = accessibleOf(&window);
         QCOMPARE(iface->role(), QAccessible::Window);
         QCOMPARE(iface->text(QAccessible::Name), window.windowTitle());
 
         std::map<QObject*, QAccessibleInterface*> inTree;
-        for (QAccessibleInterface* part : Tree(&window))
+        for (QAccessibleInterface* part : accessibleTree(&window))
             inTree[part->object()] = part;
         // The holders of faces and back are never shown: not in the tree.
         for (int face = 0; face < 16; ++face)
-            if (QObject* holder = Part(window, "imgChoice", face))
+            if (QObject* holder = controlWidget(window, "imgChoice", face))
                 QVERIFY2(!inTree.count(holder), qPrintable(QString::number(face)));
-        QVERIFY(!inTree.count(Part(window, "imgBack")));
+        QVERIFY(!inTree.count(controlWidget(window, "imgBack")));
         // The counter is read as one phrase; its two words are no parts of their own.
-        QVERIFY(!inTree.count(Part(window, "Label1")));
-        QVERIFY(!inTree.count(Part(window, "Label2")));
-        QVERIFY(inTree.count(Part(window, "lblGuesses")));
-        QCOMPARE(Name(Part(window, "lblGuesses")), QString("Je raadt 0 keer"));
-        QCOMPARE(Name(&Button(window, "cmdNew")), QString("Nieuw spel"));
-        QCOMPARE(Name(&Button(window, "cmdExit")), QString("Stop"));
+        QVERIFY(!inTree.count(controlWidget(window, "Label1")));
+        QVERIFY(!inTree.count(controlWidget(window, "Label2")));
+        QVERIFY(inTree.count(controlWidget(window, "lblGuesses")));
+        QCOMPARE(accessibleName(controlWidget(window, "lblGuesses")), QString("Je raadt 0 keer"));
+        QCOMPARE(accessibleName(&button(window, "cmdNew")), QString("Nieuw spel"));
+        QCOMPARE(accessibleName(&button(window, "cmdExit")), QString("Stop"));
 
         // Every slot is a pressable, focusable button, numbered in reading order.
-        const int count = window.Game().SlotCount();
+        const int count = window.game().SlotCount();
         std::vector<game::CardArea> areas;
         for (int slot = 0; slot < count; ++slot) {
-            const QRect r = Slot(window, slot).geometry();
+            const QRect r = slotImage(window, slot).geometry();
             areas.push_back({r.x(), r.y(), r.width(), r.height()});
         }
-        const std::vector<int> order = game::ReadingOrderOf(areas);
+        const std::vector<int> order = game::readingOrderOf(areas);
         // The cards are one group of the window, which says how to play.
-        QAccessibleInterface* board = Accessible(&Slot(window, 0))->parent();
+        QAccessibleInterface* board = accessibleOf(&slotImage(window, 0))->parent();
         QCOMPARE(board->role(), QAccessible::Grouping);
         QCOMPARE(board->text(QAccessible::Name), QString("Speelbord"));
         QCOMPARE(board->text(QAccessible::Description), game::AccessibleBoard::kHowToPlay);
@@ -221,7 +221,7 @@ private slots:
         QVERIFY(iface->indexOfChild(board) >= 0);
         QCOMPARE(board->childCount(), count);
         for (int position = 0; position < count; ++position) {
-            QObject* card = &Slot(window, order[size_t(position)]);
+            QObject* card = &slotImage(window, order[size_t(position)]);
             QVERIFY(inTree.count(card));
             QAccessibleInterface* part = inTree[card];
             QCOMPARE(board->child(position), part);
@@ -232,64 +232,65 @@ private slots:
             QVERIFY(part->state().focusable);
             QVERIFY(part->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
         }
-        CheckNoLeak(window);
+        checkNoLeak(window);
     }
 
     // A whole game with the keyboard only: one miss, then every pair. After
     // every key no face-down card names its face, and the second card of the
     // miss is announced only as "geen paar".
-    void keyboardGameLeaksNoFace_data() { AddVariantColumn(); }
+    void keyboardGameLeaksNoFace_data() { addVariantColumn(); }
     void keyboardGameLeaksNoFace()
     {
         QFETCH(QString, name);
-        game::GameWindow& window = ShowGame(name);
-        const game::MemoryGame& game = window.Game();
-        const std::vector<QString> faces = game::FaceNames(window.Variant().definition());
-        const auto pairs = PairsOfDeal(window);
-        Button(window, "cmdExit").setFocus();
-        QTest::keyClick(Focus(), Qt::Key_Tab);
-        QVERIFY(FocusedSlot(window) >= 0);
+        game::GameWindow& window = showGame(name);
+        const game::MemoryGame& game = window.game();
+        const std::vector<QString> faces = game::faceNamesOf(window.variant().definition());
+        const auto pairs = pairsOfDeal(window);
+        button(window, "cmdExit").setFocus();
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        QVERIFY(focusedSlot(window) >= 0);
 
         const auto press = [&](int slot, Qt::Key key) {
-            ArrowTo(window, slot);
-            QTest::keyClick(Focus(), key);
-            CheckNoLeak(window);
+            arrowTo(window, slot);
+            QTest::keyClick(focused(), key);
+            checkNoLeak(window);
         };
         const int first = pairs[0].first;
         const int second = pairs[1].first;
-        const QString firstFace = faces[size_t(game.DealtFace(first))];
+        const QString firstFace = faces[size_t(game.dealtFace(first))];
         press(first, Qt::Key_Space);
-        QVERIFY2(Name(&Slot(window, first)).endsWith(", open: " + firstFace), qPrintable(Name(&Slot(window, first))));
-        QCOMPARE(AnnouncerOf(window).Text(), firstFace);
+        QVERIFY2(accessibleName(&slotImage(window, first)).endsWith(", open: " + firstFace),
+                 qPrintable(accessibleName(&slotImage(window, first))));
+        QCOMPARE(announcerOf(window).Text(), firstFace);
         press(second, Qt::Key_Return);
         QCOMPARE(game.Guesses(), std::int16_t(1));
-        QCOMPARE(AnnouncerOf(window).Text(), QString("geen paar. Je raadt 1 keer."));
-        QCOMPARE(Name(Part(window, "lblGuesses")), QString("Je raadt 1 keer"));
-        QVERIFY(Name(&Slot(window, first)).endsWith(", dicht"));
-        QVERIFY(Name(&Slot(window, second)).endsWith(", dicht"));
+        QCOMPARE(announcerOf(window).Text(), QString("geen paar. Je raadt 1 keer."));
+        QCOMPARE(accessibleName(controlWidget(window, "lblGuesses")), QString("Je raadt 1 keer"));
+        QVERIFY(accessibleName(&slotImage(window, first)).endsWith(", dicht"));
+        QVERIFY(accessibleName(&slotImage(window, second)).endsWith(", dicht"));
 
         int turns = 1;
         for (const auto& [a, b] : pairs) {
             press(a, Qt::Key_Space);
             press(b, Qt::Key_Enter);
             ++turns;
-            const QString face = faces[size_t(game.DealtFace(a))];
-            QVERIFY(Name(&Slot(window, a)).endsWith(", gevonden: " + face));
-            QVERIFY(Name(&Slot(window, b)).endsWith(", gevonden: " + face));
-            QCOMPARE(AnnouncerOf(window).Text(),
+            const QString face = faces[size_t(game.dealtFace(a))];
+            QVERIFY(accessibleName(&slotImage(window, a)).endsWith(", gevonden: " + face));
+            QVERIFY(accessibleName(&slotImage(window, b)).endsWith(", gevonden: " + face));
+            QCOMPARE(announcerOf(window).Text(),
                      game.InProgress() ? QString("Paar gevonden: %1. Je raadt %2 keer.").arg(face).arg(turns)
                                        : QString("Paar gevonden: %1. Gewonnen! Je raadde %2 keer.").arg(face).arg(turns));
-            QCOMPARE(Name(Part(window, "lblGuesses")), QString("Je raadt %1 keer").arg(turns));
+            QCOMPARE(accessibleName(controlWidget(window, "lblGuesses")), QString("Je raadt %1 keer").arg(turns));
         }
         QVERIFY(!game.InProgress());
-        QVERIFY(AnnouncerOf(window).Text().endsWith(QString(" Gewonnen! Je raadde %1 keer.").arg(turns)));
-        QVERIFY(Button(window, "cmdNew").hasFocus());
+        QVERIFY(announcerOf(window).Text().endsWith(QString(" Gewonnen! Je raadde %1 keer.").arg(turns)));
+        QVERIFY(button(window, "cmdNew").hasFocus());
         // The announcements are a notification of the window, shown while they say something.
-        QAccessibleInterface* news = Accessible(AnnouncerOf(window).Current());
+        QAccessibleInterface* news = accessibleOf(announcerOf(window).Current());
         QCOMPARE(news->role(), QAccessible::Notification);
-        QCOMPARE(news->text(QAccessible::Name), AnnouncerOf(window).Text());
+        QCOMPARE(news->text(QAccessible::Name), announcerOf(window).Text());
         QVERIFY(!news->state().invisible);
-        const auto tree = Tree(&window);
+        const auto tree = accessibleTree(&window);
         QVERIFY(std::find(tree.begin(), tree.end(), news) != tree.end());
     }
 
@@ -298,18 +299,18 @@ private slots:
     // board, and a stop before the end.
     void boardChangesAreSaid()
     {
-        game::GameWindow& window = ShowGame("frmmunten");
-        const platform::Announcer& news = AnnouncerOf(window);
+        game::GameWindow& window = showGame("frmmunten");
+        const platform::Announcer& news = announcerOf(window);
         QSignalSpy said(&news, &platform::Announcer::announced);
         const QString deal = "Nieuw spel met 16 kaarten.";
         QCOMPARE(news.Text(), deal);  // the deal on opening
 
-        Button(window, "cmdExit").setFocus();
-        QTest::keyClick(Focus(), Qt::Key_Tab);
-        QTest::keyClick(Focus(), Qt::Key_Right);
-        QTest::keyClick(Focus(), Qt::Key_Tab);  // off the board
-        QTest::keyClick(Focus(), Qt::Key_Backtab);  // and back
-        QVERIFY(FocusedSlot(window) >= 0);
+        button(window, "cmdExit").setFocus();
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        QTest::keyClick(focused(), Qt::Key_Right);
+        QTest::keyClick(focused(), Qt::Key_Tab);  // off the board
+        QTest::keyClick(focused(), Qt::Key_Backtab);  // and back
+        QVERIFY(focusedSlot(window) >= 0);
         QCOMPARE(said.count(), 1);  // once only, when the focus first came
         QCOMPARE(said.takeFirst().at(0).toString(), game::AccessibleBoard::kHowToPlay);
 
@@ -322,7 +323,7 @@ private slots:
             {"Stop", [&] { QTest::keyClick(&window, Qt::Key_S, Qt::AltModifier); },
              "Spel gestopt. De knop heet nu Uit."},
             {"Nieuw spel", [&] { QTest::keyClick(&window, Qt::Key_N, Qt::AltModifier); }, deal},
-            {"Stop by Enter", [&] { Button(window, "cmdExit").setFocus(); QTest::keyClick(Focus(), Qt::Key_Return); },
+            {"Stop by Enter", [&] { button(window, "cmdExit").setFocus(); QTest::keyClick(focused(), Qt::Key_Return); },
              "Spel gestopt. De knop heet nu Uit."},
             {"coming back", [&] { window.Form_Activate(); }, deal},
         };
@@ -332,18 +333,18 @@ private slots:
             QVERIFY2(said.takeFirst().at(0).toString() == step.expected, step.what);
         }
         // A won game stops itself: the win is the last word.
-        for (const auto& [a, b] : PairsOfDeal(window)) {
+        for (const auto& [a, b] : pairsOfDeal(window)) {
             window.imgHidden_Click(a);
             window.imgHidden_Click(b);
         }
         QCOMPARE(news.Text(), QString("Paar gevonden: %1. Gewonnen! Je raadde 8 keer.")
-                                  .arg(game::FaceNames(window.Variant().definition())[size_t(
-                                      window.Game().DealtFace(PairsOfDeal(window).back().first))]));
+                                  .arg(game::faceNamesOf(window.variant().definition())[size_t(
+                                      window.game().dealtFace(pairsOfDeal(window).back().first))]));
         QCOMPARE(said.count(), 16);
         // The notification in the tree is the last news only: an older one
         // still on its way would be read with the next one's words.
         int notifications = 0;
-        for (QAccessibleInterface* part : Tree(&window))
+        for (QAccessibleInterface* part : accessibleTree(&window))
             notifications += part->role() == QAccessible::Notification;
         QCOMPARE(notifications, 1);
     }
@@ -353,20 +354,20 @@ private slots:
     // only as the first of a new turn.
     void heldAndFastKeys()
     {
-        game::GameWindow& window = ShowGame("frmmunten");
-        const game::MemoryGame& game = window.Game();
-        const auto pairs = PairsOfDeal(window);
-        Button(window, "cmdExit").setFocus();
-        QTest::keyClick(Focus(), Qt::Key_Tab);
-        QSignalSpy said(&AnnouncerOf(window), &platform::Announcer::announced);
+        game::GameWindow& window = showGame("frmmunten");
+        const game::MemoryGame& game = window.game();
+        const auto pairs = pairsOfDeal(window);
+        button(window, "cmdExit").setFocus();
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        QSignalSpy said(&announcerOf(window), &platform::Announcer::announced);
         const auto hold = [&](Qt::Key key, int repeats) {
-            QWidget* target = Focus();
+            QWidget* target = focused();
             QTest::sendKeyEvent(QTest::KeyAction::Press, target, key, QString(), Qt::NoModifier);
             for (int i = 0; i < repeats; ++i) {
                 QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
-                QApplication::sendEvent(Focus(), &repeat);
+                QApplication::sendEvent(focused(), &repeat);
             }
-            QTest::sendKeyEvent(QTest::KeyAction::Release, Focus(), key, QString(), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::KeyAction::Release, focused(), key, QString(), Qt::NoModifier);
         };
         struct Case {
             const char* what;
@@ -387,28 +388,28 @@ private slots:
             {"Space held on a found card", first, Qt::Key_Space, 2, 0, Condition::Found},
         };
         for (const Case& c : cases) {
-            ArrowTo(window, c.slot);
+            arrowTo(window, c.slot);
             said.clear();
             hold(c.key, 10);
             QVERIFY2(game.Guesses() == c.guesses, c.what);
             QVERIFY2(said.count() == c.said, c.what);
-            QVERIFY2(game.ConditionOf(c.slot) == c.after, c.what);
+            QVERIFY2(game.conditionOf(c.slot) == c.after, c.what);
             int open = 0;
             for (int slot = 0; slot < game.SlotCount(); ++slot)
-                open += game.ConditionOf(slot) == Condition::Turned;
+                open += game.conditionOf(slot) == Condition::Turned;
             QVERIFY2(open <= 1, c.what);
-            CheckNoLeak(window);
+            checkNoLeak(window);
         }
         // Keys typed faster than anything is drawn: each turn still says
         // what it did, once.
         said.clear();
         const auto [a, b] = pairs[2];
-        ArrowTo(window, a);
-        QTest::keyClick(Focus(), Qt::Key_Space);
-        QTest::keyClick(Focus(), Qt::Key_Space);
-        ArrowTo(window, b);
-        QTest::keyClick(Focus(), Qt::Key_Space);
-        QTest::keyClick(Focus(), Qt::Key_Space);
+        arrowTo(window, a);
+        QTest::keyClick(focused(), Qt::Key_Space);
+        QTest::keyClick(focused(), Qt::Key_Space);
+        arrowTo(window, b);
+        QTest::keyClick(focused(), Qt::Key_Space);
+        QTest::keyClick(focused(), Qt::Key_Space);
         QCOMPARE(game.Guesses(), std::int16_t(3));
         QCOMPARE(said.count(), 2);
         QVERIFY(said.at(1).at(0).toString().startsWith("Paar gevonden: "));
@@ -419,7 +420,7 @@ private slots:
     void announcingWithoutListener()
     {
         QVERIFY(!QAccessible::isActive());
-        game::GameWindow& window = ShowGame("frmmunten");
+        game::GameWindow& window = showGame("frmmunten");
         QCoreApplication::processEvents();
         int posted = 0;
         struct Counter : QObject {
@@ -433,7 +434,7 @@ private slots:
         } counter(posted);
         qApp->installEventFilter(&counter);
         window.imgHidden_Click(0);
-        QCOMPARE(AnnouncerOf(window).Text().isEmpty(), false);
+        QCOMPARE(announcerOf(window).Text().isEmpty(), false);
         QCoreApplication::processEvents();
         qApp->removeEventFilter(&counter);
         QCOMPARE(posted, 0);
@@ -442,10 +443,10 @@ private slots:
     // The press action a screen reader offers turns the card as a click does.
     void pressActionTurnsTheCard()
     {
-        game::GameWindow& window = ShowGame("frmmunten");
-        Accessible(&Slot(window, 5))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(window.Game().ConditionOf(5), Condition::Turned);
-        QCOMPARE(Slot(window, 5).GetPicture(), FacePicture(window, window.Game().DealtFace(5)));
+        game::GameWindow& window = showGame("frmmunten");
+        accessibleOf(&slotImage(window, 5))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(window.game().conditionOf(5), Condition::Turned);
+        QCOMPARE(slotImage(window, 5).GetPicture(), facePicture(window, window.game().dealtFace(5)));
     }
 
     // The mouse, Space, Enter and a screen reader's press are one click of
@@ -467,9 +468,9 @@ private slots:
         enum Card { FaceDown, Open, Found, Stopped };
         QFETCH(int, path);
         QFETCH(int, card);
-        game::GameWindow& window = ShowGame("frmmunten");
-        const game::MemoryGame& game = window.Game();
-        const auto pairs = PairsOfDeal(window);
+        game::GameWindow& window = showGame("frmmunten");
+        const game::MemoryGame& game = window.game();
+        const auto pairs = pairsOfDeal(window);
         int target = pairs[1].first;
         if (card == Open) {
             window.imgHidden_Click(target);
@@ -478,122 +479,123 @@ private slots:
             window.imgHidden_Click(pairs[0].second);
             target = pairs[0].second;
         } else if (card == Stopped) {
-            ClickButton(window, "cmdExit");
+            clickButton(window, "cmdExit");
             QVERIFY(!game.InProgress());
         }
         // Every path starts with the focus on the card, so that how to play
         // has been said before.
-        Button(window, "cmdExit").setFocus();
-        QTest::keyClick(Focus(), Qt::Key_Tab);
-        ArrowTo(window, target);
+        button(window, "cmdExit").setFocus();
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        arrowTo(window, target);
 
         std::vector<platform::Picture> pictures;
         std::vector<Condition> conditions;
         for (int slot = 0; slot < game.SlotCount(); ++slot) {
-            pictures.push_back(Slot(window, slot).GetPicture());
-            conditions.push_back(game.ConditionOf(slot));
+            pictures.push_back(slotImage(window, slot).GetPicture());
+            conditions.push_back(game.conditionOf(slot));
         }
-        const QString counter = Counter(window);
+        const QString counter = counterText(window);
         const std::int16_t pickStep = game.PickStep();
-        QSignalSpy said(&AnnouncerOf(window), &platform::Announcer::announced);
-        QSignalSpy clicked(&Slot(window, target), &QAbstractButton::clicked);
+        QSignalSpy said(&announcerOf(window), &platform::Announcer::announced);
+        QSignalSpy clicked(&slotImage(window, target), &QAbstractButton::clicked);
 
         switch (path) {
         case Mouse:
-            ClickSlot(window, target);
+            clickSlot(window, target);
             break;
         case Space:
-            QTest::keyClick(Focus(), Qt::Key_Space);
+            QTest::keyClick(focused(), Qt::Key_Space);
             break;
         case Enter:
-            QTest::keyClick(Focus(), Qt::Key_Return);
+            QTest::keyClick(focused(), Qt::Key_Return);
             break;
         case Press:
-            Accessible(&Slot(window, target))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            accessibleOf(&slotImage(window, target))
+                ->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
             break;
         }
 
         QCOMPARE(clicked.count(), 1);
-        QCOMPARE(Counter(window), counter);
-        const QString face = game::FaceNames(window.Variant().definition())[size_t(game.DealtFace(target))];
+        QCOMPARE(counterText(window), counter);
+        const QString face = game::faceNamesOf(window.variant().definition())[size_t(game.dealtFace(target))];
         if (card == FaceDown) {
-            QCOMPARE(game.ConditionOf(target), Condition::Turned);
+            QCOMPARE(game.conditionOf(target), Condition::Turned);
             QCOMPARE(game.PickStep(), std::int16_t(2));
-            pictures[size_t(target)] = FacePicture(window, game.DealtFace(target));
+            pictures[size_t(target)] = facePicture(window, game.dealtFace(target));
             conditions[size_t(target)] = Condition::Turned;
             QCOMPARE(said.count(), 1);
             QCOMPARE(said.at(0).at(0).toString(), face);
-            QVERIFY(Name(&Slot(window, target)).endsWith(", open: " + face));
+            QVERIFY(accessibleName(&slotImage(window, target)).endsWith(", open: " + face));
         } else {
             QCOMPARE(game.PickStep(), pickStep);
             QCOMPARE(said.count(), 0);
         }
         for (int slot = 0; slot < game.SlotCount(); ++slot) {
-            QVERIFY2(Slot(window, slot).GetPicture() == pictures[size_t(slot)], qPrintable(QString::number(slot)));
-            QVERIFY2(game.ConditionOf(slot) == conditions[size_t(slot)], qPrintable(QString::number(slot)));
+            QVERIFY2(slotImage(window, slot).GetPicture() == pictures[size_t(slot)], qPrintable(QString::number(slot)));
+            QVERIFY2(game.conditionOf(slot) == conditions[size_t(slot)], qPrintable(QString::number(slot)));
         }
-        QCOMPARE(Focus(), &Slot(window, target));
+        QCOMPARE(focused(), &slotImage(window, target));
     }
 
     // The designed order stays; the board is one stop after it and keeps the
     // card last visited.
     void boardIsOneTabStop()
     {
-        game::GameWindow& window = ShowGame("frmMemory");
-        auto& exit = Button(window, "cmdExit");
-        auto& newGame = Button(window, "cmdNew");
+        game::GameWindow& window = showGame("frmMemory");
+        auto& exit = button(window, "cmdExit");
+        auto& newGame = button(window, "cmdNew");
         exit.setFocus();
-        QTest::keyClick(Focus(), Qt::Key_Tab);
-        QCOMPARE(FocusedSlot(window), 0);
-        QTest::keyClick(Focus(), Qt::Key_Right);
-        QCOMPARE(FocusedSlot(window), 1);
-        QTest::keyClick(Focus(), Qt::Key_Tab);
-        QCOMPARE(Focus(), &exit);  // "Nieuw spel" is off during a game
-        QTest::keyClick(Focus(), Qt::Key_Tab);
-        QCOMPARE(FocusedSlot(window), 1);
-        QTest::keyClick(Focus(), Qt::Key_Backtab);
-        QCOMPARE(Focus(), &exit);
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        QCOMPARE(focusedSlot(window), 0);
+        QTest::keyClick(focused(), Qt::Key_Right);
+        QCOMPARE(focusedSlot(window), 1);
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        QCOMPARE(focused(), &exit);  // "Nieuw spel" is off during a game
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        QCOMPARE(focusedSlot(window), 1);
+        QTest::keyClick(focused(), Qt::Key_Backtab);
+        QCOMPARE(focused(), &exit);
         // A stopped game: "Nieuw spel", "Uit", then the board.
-        QTest::keyClick(Focus(), Qt::Key_Return);
+        QTest::keyClick(focused(), Qt::Key_Return);
         QCOMPARE(exit.Caption(), QString("&Uit"));
         QVERIFY(newGame.isEnabled());
         newGame.setFocus();
-        QTest::keyClick(Focus(), Qt::Key_Tab);
-        QCOMPARE(Focus(), &exit);
-        QTest::keyClick(Focus(), Qt::Key_Tab);
-        QCOMPARE(FocusedSlot(window), 1);
-        QTest::keyClick(Focus(), Qt::Key_Tab);
-        QCOMPARE(Focus(), &newGame);
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        QCOMPARE(focused(), &exit);
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        QCOMPARE(focusedSlot(window), 1);
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        QCOMPARE(focused(), &newGame);
         // Enter on "Nieuw spel" deals.
-        QTest::keyClick(Focus(), Qt::Key_Enter);
-        QVERIFY(window.Game().InProgress());
+        QTest::keyClick(focused(), Qt::Key_Enter);
+        QVERIFY(window.game().InProgress());
         QVERIFY(!newGame.isEnabled());
     }
 
     // Mouse play is as designed: a click turns the card and takes no focus.
     void clickTakesNoFocus()
     {
-        game::GameWindow& window = ShowGame("frmbiljet");
-        Button(window, "cmdExit").setFocus();
-        ClickSlot(window, 4);
-        QCOMPARE(window.Game().ConditionOf(4), Condition::Turned);
-        QCOMPARE(Focus(), &Button(window, "cmdExit"));
+        game::GameWindow& window = showGame("frmbiljet");
+        button(window, "cmdExit").setFocus();
+        clickSlot(window, 4);
+        QCOMPARE(window.game().conditionOf(4), Condition::Turned);
+        QCOMPARE(focused(), &button(window, "cmdExit"));
     }
 
     // The frame on the focused card is black, yellow, black, and stands out
     // against the card back and against every face.
-    void focusFrameOnEveryFace_data() { AddVariantColumn(); }
+    void focusFrameOnEveryFace_data() { addVariantColumn(); }
     void focusFrameOnEveryFace()
     {
         QFETCH(QString, name);
-        game::GameWindow& window = ShowGame(name);
-        platform::Image& card = Slot(window, 0);
-        std::vector<platform::Picture> pictures{BackPicture(window)};
-        for (int face = 0; face < window.Game().PairCount(); ++face)
-            pictures.push_back(FacePicture(window, face));
+        game::GameWindow& window = showGame(name);
+        platform::Image& card = slotImage(window, 0);
+        std::vector<platform::Picture> pictures{backPicture(window)};
+        for (int face = 0; face < window.game().PairCount(); ++face)
+            pictures.push_back(facePicture(window, face));
         for (const platform::Picture& picture : pictures) {
             card.setPicture(picture);
-            Button(window, "cmdExit").setFocus();
+            button(window, "cmdExit").setFocus();
             const QImage plain = card.grab().toImage();
             card.setFocus();
             const QImage framed = card.grab().toImage();
@@ -605,8 +607,9 @@ private slots:
                      plain.pixelColor(plain.width() / 2, plain.height() / 2));
             const QRect all = plain.rect();
             const QRegion ring = QRegion(all).subtracted(QRegion(all.adjusted(8, 8, -8, -8)));
-            const QColor under = MeanColour(plain, ring);
-            const double contrast = std::max(Contrast(under, QColor(0, 0, 0)), Contrast(under, QColor(255, 230, 0)));
+            const QColor under = meanColour(plain, ring);
+            const double contrast =
+                std::max(contrastRatio(under, QColor(0, 0, 0)), contrastRatio(under, QColor(255, 230, 0)));
             QVERIFY2(contrast >= 3.0, qPrintable(QString("contrast %1 on %2").arg(contrast).arg(under.name())));
         }
     }
@@ -618,31 +621,31 @@ private slots:
         platform::Forms::Instance().Start("MDIForm2");
         auto* frame = platform::Forms::Instance().Find("MDIForm2");
         QVERIFY(QTest::qWaitForWindowActive(frame));
-        QCOMPARE(Accessible(frame)->role(), QAccessible::Window);
+        QCOMPARE(accessibleOf(frame)->role(), QAccessible::Window);
         auto* welcome = platform::Forms::Instance().Find("frmmecenaat1");
-        QCOMPARE(Accessible(welcome->Outer())->role(), QAccessible::Window);
+        QCOMPARE(accessibleOf(welcome->Outer())->role(), QAccessible::Window);
         // The document area is no nameless layer between the two windows.
-        QCOMPARE(Accessible(welcome->Outer())->parent()->object(), frame);
-        for (QAccessibleInterface* part : Tree(frame))
+        QCOMPARE(accessibleOf(welcome->Outer())->parent()->object(), frame);
+        for (QAccessibleInterface* part : accessibleTree(frame))
             QVERIFY2(part->role() != QAccessible::LayeredPane, qPrintable(part->text(QAccessible::Name)));
-        QCOMPARE(Name(welcome->Outer()), QString("Welkom"));
+        QCOMPARE(accessibleName(welcome->Outer()), QString("Welkom"));
         auto& start = welcome->Get<platform::Button>("cmdkombinnen");
-        QTRY_COMPARE(Focus(), &start);
-        QTest::keyClick(Focus(), Qt::Key_Return);
+        QTRY_COMPARE(focused(), &start);
+        QTest::keyClick(focused(), Qt::Key_Return);
         auto* chooser = platform::Forms::Instance().Find("frmSplash");
         QVERIFY(chooser && chooser->isVisible());
         QVERIFY(!welcome->Outer()->isVisible());
-        QCOMPARE(Name(chooser->Outer()), QString("Kies een spel"));
-        QTRY_COMPARE(Focus(), &chooser->Get<platform::Button>("cmdplus"));
+        QCOMPARE(accessibleName(chooser->Outer()), QString("Kies een spel"));
+        QTRY_COMPARE(focused(), &chooser->Get<platform::Button>("cmdplus"));
         // The designed order of the picture buttons.
         QStringList heard;
         for (int i = 0; i < 4; ++i) {
-            heard << Name(Focus());
-            QTest::keyClick(Focus(), Qt::Key_Tab);
+            heard << accessibleName(focused());
+            QTest::keyClick(focused(), Qt::Key_Tab);
         }
         QCOMPARE(heard, (QStringList{"munt", "biljet", "Stop, programma afsluiten", "alles"}));
         // The decoration says nothing and is left out.
-        for (QAccessibleInterface* part : Tree(chooser->Outer()))
+        for (QAccessibleInterface* part : accessibleTree(chooser->Outer()))
             QVERIFY(part->role() != QAccessible::Graphic);
 
         platform::Forms::Instance().UnloadAll();
@@ -652,13 +655,13 @@ private slots:
     // while it scrolls, and the progress bar on it by its name.
     void infoStatusLine()
     {
-        testsupport::StartProgram();
+        testsupport::startProgram();
         platform::Forms::Instance().Show("frminfo");
         auto* info = platform::Forms::Instance().Find("frminfo");
-        QCOMPARE(Name(info->Outer()), QString("Info"));
+        QCOMPARE(accessibleName(info->Outer()), QString("Info"));
         auto& bar = info->Get<platform::StatusBar>("StatusBar1");
         QTRY_VERIFY(!bar.GetPanel(1).tag.isEmpty());  // scrolling
-        QAccessibleInterface* line = Accessible(&bar);
+        QAccessibleInterface* line = accessibleOf(&bar);
         QCOMPARE(line->role(), QAccessible::StatusBar);
         QStringList heard;
         for (int i = 0; i < line->childCount(); ++i)
@@ -670,33 +673,33 @@ private slots:
         QCOMPARE(line->child(4)->role(), QAccessible::ProgressBar);
         QCOMPARE(line->child(4)->valueInterface()->currentValue().toInt(),
                  int(info->Get<platform::ProgressBar>("ProgressBar1").Value()));
-        const auto tree = Tree(info->Outer());
+        const auto tree = accessibleTree(info->Outer());
         QVERIFY(std::find(tree.begin(), tree.end(), line) != tree.end());
-        testsupport::ResetProgram();
+        testsupport::resetProgram();
     }
 
     // The info screen tells a listener on opening that the program will
     // close, and says goodbye while there is still time to read it.
     void infoScreenSays()
     {
-        testsupport::StartProgram();
+        testsupport::startProgram();
         platform::Forms::Instance().Show("frminfo");
         auto& info = dynamic_cast<shell::frminfo&>(*platform::Forms::Instance().Find("frminfo"));
         auto* news = info.findChild<platform::Announcer*>(QString(), Qt::FindDirectChildrenOnly);
         QVERIFY(news);
         QCOMPARE(news->Text(), QString("Het programma stopt over 11 seconden."));
         QSignalSpy said(news, &platform::Announcer::announced);
-        const int ends = testsupport::EndCount();
-        while (info.TickCount() < shell::frminfo::kGoodbyeTick - 1)
+        const int ends = testsupport::endCount();
+        while (info.tickCount() < shell::frminfo::kGoodbyeTick - 1)
             info.Timer1_Timer();
         QCOMPARE(said.count(), 0);
         info.Timer1_Timer();
         QCOMPARE(said.count(), 1);
         QCOMPARE(news->Text(), QString("Tot ziens! Het programma stopt nu."));
         // A second and more before the end.
-        QVERIFY((shell::frminfo::kTicks + 1 - info.TickCount()) * 75 >= 1000);
-        QCOMPARE(testsupport::EndCount(), ends);
-        testsupport::ResetProgram();
+        QVERIFY((shell::frminfo::kTicks + 1 - info.tickCount()) * 75 >= 1000);
+        QCOMPARE(testsupport::endCount(), ends);
+        testsupport::resetProgram();
     }
 };
 

@@ -39,7 +39,7 @@ const QStringList& captionLabels()
 class PaintWatch : public QObject {
 public:
     explicit PaintWatch(QList<const QWidget*> widgets) : waiting_(std::move(widgets)) { qApp->installEventFilter(this); }
-    bool AllPainted() const { return waiting_.isEmpty(); }
+    bool allPainted() const { return waiting_.isEmpty(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -55,12 +55,12 @@ private:
 
 // The child: starts the program as a person does and saves what the screen
 // shows under each caption as <folder>/<label>.png.
-int DrawWelcome(int argc, char* argv[])
+int drawWelcome(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     const QDir folder(QString::fromLocal8Bit(argv[2]));
-    RegisterShellWindows();
-    game::RegisterGameWindows();
+    registerShellWindows();
+    game::registerGameWindows();
     auto& forms = platform::Forms::Instance();
     forms.Start(names::MDIForm2);
     // The window is shown; Qt paints it when the event loop runs next.
@@ -69,7 +69,7 @@ int DrawWelcome(int argc, char* argv[])
     for (const QString& name : captionLabels())
         captions.append(&welcome.Get<platform::Label>(name));
     const PaintWatch watch(captions);
-    if (!QTest::qWaitFor([&] { return watch.AllPainted(); }, 20000)) {
+    if (!QTest::qWaitFor([&] { return watch.allPainted(); }, 20000)) {
         std::fputs("the welcome screen's captions were not painted\n", stderr);
         return 1;
     }
@@ -99,7 +99,7 @@ struct Ink {
 
 // The two commonest colours are the background and the text; every other
 // colour is a shade between them.
-Ink InkOf(const QImage& image)
+Ink inkOf(const QImage& image)
 {
     QHash<QRgb, int> counts;
     for (int y = 0; y < image.height(); ++y)
@@ -172,7 +172,7 @@ private slots:
         for (const QString& name : captionLabels()) {
             const QImage shot(shots.filePath(name + QStringLiteral(".png")));
             QVERIFY2(!shot.isNull(), qPrintable(name));
-            const Ink ink = InkOf(shot);
+            const Ink ink = inkOf(shot);
             const QString seen = QStringLiteral("%1: %2 text pixels, %3 shades").arg(name).arg(ink.text).arg(ink.shades);
             QVERIFY2(ink.text > 40, qPrintable(seen));  // the caption is there at all
             if (smoothed)
@@ -186,7 +186,7 @@ private slots:
 int main(int argc, char* argv[])
 {
     if (argc == 3 && qstrcmp(argv[1], "draw-welcome") == 0)
-        return DrawWelcome(argc, argv);
+        return drawWelcome(argc, argv);
     QCoreApplication app(argc, argv);
     TestUserFontSettings test;
     return QTest::qExec(&test, argc, argv);

@@ -16,7 +16,7 @@ class ScriptedRandom {
 public:
     explicit ScriptedRandom(std::vector<double> draws = {}) : draws_(std::move(draws)) {}
 
-    game::RandomSource Source()
+    game::RandomSource source()
     {
         return [this] {
             if (count_ >= draws_.size())
@@ -24,7 +24,7 @@ public:
             return draws_[count_++];
         };
     }
-    std::size_t Count() const { return count_; }
+    std::size_t drawCount() const { return count_; }
 
 private:
     std::vector<double> draws_;
@@ -35,7 +35,7 @@ private:
 // for positions 1..n) in the list: going down from the top, each draw picks
 // the position where the number wanted at n currently sits, aimed at the
 // middle of its interval so rounding cannot tip it over.
-inline std::vector<double> DrawsProducing(const std::vector<int>& target)
+inline std::vector<double> drawsProducing(const std::vector<int>& target)
 {
     const int n = static_cast<int>(target.size());
     std::vector<int> list(n + 1);

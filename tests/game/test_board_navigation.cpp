@@ -16,7 +16,7 @@ Q_DECLARE_METATYPE(Direction)
 namespace {
 
 // The slots of a window's design, by slot number, in twips.
-std::vector<CardArea> Board(const platform::FormDef& window)
+std::vector<CardArea> cardAreas(const platform::FormDef& window)
 {
     std::vector<CardArea> cards;
     for (const platform::ControlDef& control : window.controls) {
@@ -81,7 +81,7 @@ private slots:
         const platform::FormDef& definition = window == "frmMemory"   ? frmMemoryDefinition()
                                               : window == "frmbiljet" ? frmbiljetDefinition()
                                                                       : frmmuntenDefinition();
-        QCOMPARE(game::NeighbourCard(Board(definition), from, direction), expected);
+        QCOMPARE(game::neighbourCard(cardAreas(definition), from, direction), expected);
     }
 
     // Every card can be reached from every other with the arrow keys.
@@ -89,7 +89,7 @@ private slots:
     {
         for (const platform::FormDef* definition :
              {&frmMemoryDefinition(), &frmmuntenDefinition(), &frmbiljetDefinition()}) {
-            const std::vector<CardArea> cards = Board(*definition);
+            const std::vector<CardArea> cards = cardAreas(*definition);
             std::vector<bool> seen(cards.size(), false);
             std::vector<int> todo{0};
             seen[0] = true;
@@ -97,7 +97,7 @@ private slots:
                 const int card = todo.back();
                 todo.pop_back();
                 for (Direction d : {Direction::Left, Direction::Right, Direction::Up, Direction::Down}) {
-                    const int next = game::NeighbourCard(cards, card, d);
+                    const int next = game::neighbourCard(cards, card, d);
                     if (next >= 0 && !seen[size_t(next)]) {
                         seen[size_t(next)] = true;
                         todo.push_back(next);
@@ -112,7 +112,7 @@ private slots:
     {
         const std::vector<int> expected{0,  1,  2,  3,  16, 24, 4,  5,  6,  7,  17, 25, 8,  9,
                                         10, 11, 18, 26, 12, 13, 14, 15, 19, 27, 23, 22, 21, 20};
-        QCOMPARE(game::ReadingOrderOf(Board(frmMemoryDefinition())), expected);
+        QCOMPARE(game::readingOrderOf(cardAreas(frmMemoryDefinition())), expected);
     }
 
     void faceName_data()
@@ -139,7 +139,7 @@ private slots:
     // face a game deals has a name of its own.
     void faceNamesOfTheWindows()
     {
-        const std::vector<QString> notes = game::FaceNames(frmbiljetDefinition());
+        const std::vector<QString> notes = game::faceNamesOf(frmbiljetDefinition());
         QCOMPARE(int(notes.size()), 9);
         QCOMPARE(notes[0], QString("5 euro"));
         QCOMPARE(notes[7], QString());
@@ -147,7 +147,7 @@ private slots:
         for (const auto& [definition, pairs] : {std::pair{&frmMemoryDefinition(), 14},
                                                 std::pair{&frmmuntenDefinition(), 8},
                                                 std::pair{&frmbiljetDefinition(), 7}}) {
-            const std::vector<QString> names = game::FaceNames(*definition);
+            const std::vector<QString> names = game::faceNamesOf(*definition);
             const QSet<QString> distinct(names.begin(), names.begin() + pairs);
             QCOMPARE(distinct.size(), pairs);
             QVERIFY(!distinct.contains(QString()));

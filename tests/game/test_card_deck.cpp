@@ -13,7 +13,7 @@
 #include "scripted_random.h"
 
 using game::CardList;
-using testsupport::DrawsProducing;
+using testsupport::drawsProducing;
 using testsupport::ScriptedRandom;
 
 Q_DECLARE_METATYPE(std::vector<double>)
@@ -24,7 +24,7 @@ namespace {
 constexpr std::int16_t kUntouched = 77;
 
 // Positions 1..n as plain ints, for comparing with expected tables.
-std::vector<int> Positions(const CardList& list, int from, int to)
+std::vector<int> positions(const CardList& list, int from, int to)
 {
     return std::vector<int>(list.begin() + from, list.begin() + to + 1);
 }
@@ -87,12 +87,12 @@ void TestCardDeck::shuffleTurnsDrawsIntoExchanges()
 
     CardList list(6, kUntouched);
     ScriptedRandom random(draws);
-    game::Shuffle(4, list, random.Source());
+    game::Shuffle(4, list, random.source());
 
-    QCOMPARE(Positions(list, 1, 4), expected);
+    QCOMPARE(positions(list, 1, 4), expected);
     QCOMPARE(list[0], kUntouched);
     QCOMPARE(list[5], kUntouched);
-    QCOMPARE(random.Count(), std::size_t{3});
+    QCOMPARE(random.drawCount(), std::size_t{3});
 }
 
 void TestCardDeck::shuffleOfFewItemsDrawsNothing_data()
@@ -112,10 +112,10 @@ void TestCardDeck::shuffleOfFewItemsDrawsNothing()
 
     CardList list(4, kUntouched);
     ScriptedRandom random;  // no draws available: any draw throws
-    game::Shuffle(static_cast<std::int16_t>(items), list, random.Source());
+    game::Shuffle(static_cast<std::int16_t>(items), list, random.source());
 
-    QCOMPARE(Positions(list, 0, 3), expected);
-    QCOMPARE(random.Count(), std::size_t{0});
+    QCOMPARE(positions(list, 0, 3), expected);
+    QCOMPARE(random.drawCount(), std::size_t{0});
 }
 
 void TestCardDeck::shuffleDrawsOncePerPositionAboveOne_data()
@@ -134,10 +134,10 @@ void TestCardDeck::shuffleDrawsOncePerPositionAboveOne()
         draws[i] = std::fmod(0.37 * static_cast<double>(i + 1), 1.0);
     ScriptedRandom random(draws);
     CardList list(items + 2, kUntouched);
-    game::Shuffle(static_cast<std::int16_t>(items), list, random.Source());
+    game::Shuffle(static_cast<std::int16_t>(items), list, random.source());
 
-    QCOMPARE(random.Count(), std::size_t(items - 1));
-    std::vector<int> shuffled = Positions(list, 1, items);
+    QCOMPARE(random.drawCount(), std::size_t(items - 1));
+    std::vector<int> shuffled = positions(list, 1, items);
     std::sort(shuffled.begin(), shuffled.end());
     std::vector<int> all(items);
     std::iota(all.begin(), all.end(), 1);
@@ -161,11 +161,11 @@ void TestCardDeck::scriptedDrawsGiveTheWantedShuffle()
     QFETCH(std::vector<int>, wanted);
 
     const int items = static_cast<int>(wanted.size());
-    ScriptedRandom random(DrawsProducing(wanted));
+    ScriptedRandom random(drawsProducing(wanted));
     CardList list(items + 1, kUntouched);
-    game::Shuffle(static_cast<std::int16_t>(items), list, random.Source());
+    game::Shuffle(static_cast<std::int16_t>(items), list, random.source());
 
-    QCOMPARE(Positions(list, 1, items), wanted);
+    QCOMPARE(positions(list, 1, items), wanted);
     QCOMPARE(list[0], kUntouched);
 }
 
@@ -174,22 +174,22 @@ void TestCardDeck::foldOfWorkedShuffle()
     CardList list(15, kUntouched);
     std::copy(kWorkedShuffle.begin(), kWorkedShuffle.end(), list.begin() + 1);
 
-    game::FoldIntoPairs(7, 14, list);
+    game::foldIntoPairs(7, 14, list);
 
-    QCOMPARE(Positions(list, 0, 13), kWorkedSlots);
+    QCOMPARE(positions(list, 0, 13), kWorkedSlots);
     QCOMPARE(list[14], std::int16_t{3});
 }
 
 void TestCardDeck::workedDeal()
 {
-    ScriptedRandom random(DrawsProducing(kWorkedShuffle));
+    ScriptedRandom random(drawsProducing(kWorkedShuffle));
     CardList list(15, kUntouched);
 
-    game::Deal(7, 14, list, random.Source());
+    game::Deal(7, 14, list, random.source());
 
-    QCOMPARE(Positions(list, 0, 13), kWorkedSlots);  // entry 0 overwritten with slot 0's face
+    QCOMPARE(positions(list, 0, 13), kWorkedSlots);  // entry 0 overwritten with slot 0's face
     QCOMPARE(list[14], list[13]);
-    QCOMPARE(random.Count(), std::size_t{13});
+    QCOMPARE(random.drawCount(), std::size_t{13});
 }
 
 void TestCardDeck::everyDealLaysEachFaceTwice_data()
@@ -208,7 +208,7 @@ void TestCardDeck::everyDealLaysEachFaceTwice()
         game::ClockSeededRandom generator(seed);
         CardList list(slotCount + 1, kUntouched);
         game::Deal(static_cast<std::int16_t>(pairs), static_cast<std::int16_t>(slotCount), list,
-                   generator.Source());
+                   generator.source());
 
         std::vector<int> perFace(pairs, 0);
         for (int s = 0; s < slotCount; ++s) {
@@ -226,11 +226,11 @@ void TestCardDeck::seededDealIsPinned()
 {
     game::ClockSeededRandom generator(20260613);
     CardList list(15, kUntouched);
-    game::Deal(7, 14, list, generator.Source());
-    const std::vector<int> firstDeal = Positions(list, 0, 14);
+    game::Deal(7, 14, list, generator.source());
+    const std::vector<int> firstDeal = positions(list, 0, 14);
 
-    game::Deal(7, 14, list, generator.Source());
-    const std::vector<int> secondDeal = Positions(list, 0, 14);
+    game::Deal(7, 14, list, generator.source());
+    const std::vector<int> secondDeal = positions(list, 0, 14);
 
     QCOMPARE(firstDeal, (std::vector<int>{4, 3, 2, 4, 0, 5, 2, 1, 6, 1, 0, 6, 3, 5, 5}));
     QCOMPARE(secondDeal, (std::vector<int>{5, 3, 2, 4, 0, 5, 1, 6, 6, 0, 4, 1, 2, 3, 3}));
@@ -258,17 +258,17 @@ void TestCardDeck::arrangementsAreEquallyLikely()
 
     constexpr int kTrials = 60000;
     game::ClockSeededRandom generator(4242);
-    const game::RandomSource source = generator.Source();
+    const game::RandomSource source = generator.source();
     std::map<std::vector<int>, int> counts;
     for (int t = 0; t < kTrials; ++t) {
         if (deal) {
             CardList list(2 * size + 1, 0);
             game::Deal(static_cast<std::int16_t>(size), static_cast<std::int16_t>(2 * size), list, source);
-            ++counts[Positions(list, 0, 2 * size - 1)];
+            ++counts[positions(list, 0, 2 * size - 1)];
         } else {
             CardList list(size + 1, 0);
             game::Shuffle(static_cast<std::int16_t>(size), list, source);
-            ++counts[Positions(list, 1, size)];
+            ++counts[positions(list, 1, size)];
         }
     }
 
@@ -298,7 +298,7 @@ void TestCardDeck::drawsOutsideUnitIntervalStayInsideList()
     CardList list(9, kUntouched);
     game::Shuffle(7, list, [draw] { return draw; });
 
-    std::vector<int> shuffled = Positions(list, 1, 7);
+    std::vector<int> shuffled = positions(list, 1, 7);
     std::sort(shuffled.begin(), shuffled.end());
     QCOMPARE(shuffled, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
     QCOMPARE(list[0], kUntouched);
@@ -310,10 +310,10 @@ void TestCardDeck::tooShortListIsRefused()
     ScriptedRandom random(std::vector<double>(20, 0.5));
     CardList list(14, kUntouched);  // positions 0..13: one short for 14 items
 
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, game::Shuffle(14, list, random.Source()));
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, game::Deal(7, 14, list, random.Source()));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, game::Shuffle(14, list, random.source()));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, game::Deal(7, 14, list, random.source()));
     CardList full(15, kUntouched);
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, game::Deal(7, 12, full, random.Source()));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, game::Deal(7, 12, full, random.source()));
     QCOMPARE(list, CardList(14, kUntouched));
     QCOMPARE(full, CardList(15, kUntouched));
 }
@@ -331,7 +331,7 @@ void TestCardDeck::shuffleOfLargestCount()
     });
 
     QCOMPARE(draws, std::size_t(kLargest - 1));
-    std::vector<int> shuffled = Positions(list, 1, kLargest);
+    std::vector<int> shuffled = positions(list, 1, kLargest);
     std::sort(shuffled.begin(), shuffled.end());
     std::vector<int> all(kLargest);
     std::iota(all.begin(), all.end(), 1);
@@ -346,7 +346,7 @@ void TestCardDeck::generatorDrawsInUnitInterval()
     double low = 1.0;
     double high = 0.0;
     for (int i = 0; i < 200000; ++i) {
-        const double u = generator.Next();
+        const double u = generator.next();
         QVERIFY(u >= 0.0 && u < 1.0);
         low = std::min(low, u);
         high = std::max(high, u);
@@ -361,7 +361,7 @@ void TestCardDeck::generatorSeeding()
     auto firstDraws = [](game::ClockSeededRandom& generator) {
         std::vector<double> draws(8);
         for (double& u : draws)
-            u = generator.Next();
+            u = generator.next();
         return draws;
     };
 
@@ -371,9 +371,9 @@ void TestCardDeck::generatorSeeding()
 
     // Two re-seeds in quick succession still start different sequences.
     game::ClockSeededRandom clock;
-    clock.Reseed();
+    clock.reseed();
     const std::vector<double> afterFirst = firstDraws(clock);
-    clock.Reseed();
+    clock.reseed();
     QVERIFY(firstDraws(clock) != afterFirst);
 }
 

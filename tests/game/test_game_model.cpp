@@ -9,8 +9,8 @@
 #include "scripted_random.h"
 #include "deal.h"
 
-using testsupport::DrawsProducing;
-using testsupport::PartnerOf;
+using testsupport::drawsProducing;
+using testsupport::partnerOf;
 using testsupport::ScriptedRandom;
 
 using game::MemoryGame;
@@ -31,12 +31,12 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 
-Snapshot Take(const MemoryGame& g)
+Snapshot snapshotOf(const MemoryGame& g)
 {
-    return {g.Cards(), g.Pick(1), g.Pick(2), g.PickStep(), g.Guesses(), g.PairsLeft(), g.InProgress()};
+    return {g.cards(), g.Picks(1), g.Picks(2), g.PickStep(), g.Guesses(), g.PairsLeft(), g.InProgress()};
 }
 
-State StateOf(const MemoryGame& g)
+State stateOf(const MemoryGame& g)
 {
     if (g.InProgress())
         return g.PickStep() == 1 ? State::AwaitingFirst : State::AwaitingSecond;
@@ -45,79 +45,79 @@ State StateOf(const MemoryGame& g)
     return g.PairsLeft() == 0 ? State::Won : State::Stopped;
 }
 
-int FirstSlotIn(const MemoryGame& g, Condition condition)
+int firstSlotIn(const MemoryGame& g, Condition condition)
 {
     for (int s = 0; s < g.SlotCount(); ++s)
-        if (g.ConditionOf(s) == condition)
+        if (g.conditionOf(s) == condition)
             return s;
     return -1;
 }
 
 // A down card whose face differs from the turned card's.
-int OtherFaceSlot(const MemoryGame& g)
+int otherFaceSlot(const MemoryGame& g)
 {
-    const std::int16_t turnedFace = g.DealtFace(g.Pick(1));
+    const std::int16_t turnedFace = g.dealtFace(g.Picks(1));
     for (int s = 0; s < g.SlotCount(); ++s)
-        if (g.ConditionOf(s) == Condition::Down && g.DealtFace(s) != turnedFace)
+        if (g.conditionOf(s) == Condition::Down && g.dealtFace(s) != turnedFace)
             return s;
     return -1;
 }
 
 // Turns up the pair of the first down card; returns the second outcome.
-TurnOutcome FindOnePair(MemoryGame& g)
+TurnOutcome findOnePair(MemoryGame& g)
 {
-    const int first = FirstSlotIn(g, Condition::Down);
+    const int first = firstSlotIn(g, Condition::Down);
     g.TurnCard(first);
-    return g.TurnCard(PartnerOf(g, first));
+    return g.TurnCard(partnerOf(g, first));
 }
 
-int CountFound(const MemoryGame& g)
+int countFound(const MemoryGame& g)
 {
     int found = 0;
     for (int s = 0; s < g.SlotCount(); ++s)
-        found += g.ConditionOf(s) == Condition::Found ? 1 : 0;
+        found += g.conditionOf(s) == Condition::Found ? 1 : 0;
     return found;
 }
 
-void BringInto(MemoryGame& g, State state)
+void bringInto(MemoryGame& g, State state)
 {
     switch (state) {
     case State::NotDealt:
         return;
     case State::AwaitingFirst:
         g.NewGame();
-        FindOnePair(g);
+        findOnePair(g);
         return;
     case State::AwaitingSecond:
-        BringInto(g, State::AwaitingFirst);
-        g.TurnCard(FirstSlotIn(g, Condition::Down));
+        bringInto(g, State::AwaitingFirst);
+        g.TurnCard(firstSlotIn(g, Condition::Down));
         return;
     case State::AwaitingSecondLastPair:
         g.NewGame();
         while (g.PairsLeft() > 1)
-            FindOnePair(g);
-        g.TurnCard(FirstSlotIn(g, Condition::Down));
+            findOnePair(g);
+        g.TurnCard(firstSlotIn(g, Condition::Down));
         return;
     case State::Stopped:
-        BringInto(g, State::AwaitingSecond);
+        bringInto(g, State::AwaitingSecond);
         g.StopGame();
         return;
     case State::Won:
         g.NewGame();
         while (g.InProgress())
-            FindOnePair(g);
+            findOnePair(g);
         return;
     }
 }
 
-int TargetOf(const MemoryGame& g, Event event)
+int targetOf(const MemoryGame& g, Event event)
 {
     switch (event) {
-    case Event::TurnDown: return FirstSlotIn(g, Condition::Down);
-    case Event::TurnPartner: return PartnerOf(g, g.Pick(1));
-    case Event::TurnOtherFace: return OtherFaceSlot(g);
-    case Event::TurnFound: return FirstSlotIn(g, Condition::Found);
-    case Event::TurnTurned: return g.Pick(1);
+    case Event::TurnDown: return firstSlotIn(g, Condition::Down);
+    case Event::TurnPartner: return partnerOf(g, g.Picks(1));
+    case Event::TurnOtherFace: return otherFaceSlot(g);
+    case Event::TurnFound: return firstSlotIn(g, Condition::Found);
+    case Event::TurnTurned: return g.Picks(1);
     default: return -1;
     }
 }
@@ -193,83 +193,83 @@ void TestGameModel::stateTable()
 
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
         game::ClockSeededRandom generator(seed);
-        MemoryGame g(kPairs, generator.Source());
-        BringInto(g, from);
-        const Snapshot before = Take(g);
+        MemoryGame g(kPairs, generator.source());
+        bringInto(g, from);
+        const Snapshot before = snapshotOf(g);
 
         if (event == Event::NewGame) {
             g.NewGame();
             for (int s = 0; s < g.SlotCount(); ++s)
-                QCOMPARE(g.ConditionOf(s), Condition::Down);
+                QCOMPARE(g.conditionOf(s), Condition::Down);
             QCOMPARE(g.PairsLeft(), kPairs);
-            QCOMPARE(g.Pick(1), before.pick1);  // never cleared
+            QCOMPARE(g.Picks(1), before.pick1);  // never cleared
         } else if (event == Event::Stop) {
             g.StopGame();
             Snapshot expected = before;
             expected.inProgress = false;
-            QCOMPARE(Take(g), expected);
+            QCOMPARE(snapshotOf(g), expected);
         } else {
-            const int slot = TargetOf(g, event);
+            const int slot = targetOf(g, event);
             QVERIFY(slot >= 0);
             const TurnOutcome outcome = g.TurnCard(slot);
             QCOMPARE(outcome.kind, kind);
             QCOMPARE(outcome.GameWon, won);
             if (kind == Kind::Ignored) {
-                QCOMPARE(Take(g), before);
+                QCOMPARE(snapshotOf(g), before);
             } else {
                 QCOMPARE(outcome.slot, slot);
-                QCOMPARE(outcome.face, g.DealtFace(slot));
+                QCOMPARE(outcome.face, g.dealtFace(slot));
             }
             if (kind == Kind::PairFound || kind == Kind::NoPair) {
                 QCOMPARE(outcome.firstSlot, before.pick1);
                 QCOMPARE(outcome.guesses, std::int16_t(guesses));
-                QCOMPARE(g.Pick(2), slot);
+                QCOMPARE(g.Picks(2), slot);
                 const Condition both = kind == Kind::PairFound ? Condition::Found : Condition::Down;
-                QCOMPARE(g.ConditionOf(slot), both);
-                QCOMPARE(g.ConditionOf(outcome.firstSlot), both);
+                QCOMPARE(g.conditionOf(slot), both);
+                QCOMPARE(g.conditionOf(outcome.firstSlot), both);
             }
             if (kind == Kind::FirstCard)
-                QCOMPARE(g.ConditionOf(slot), Condition::Turned);
+                QCOMPARE(g.conditionOf(slot), Condition::Turned);
         }
 
-        QCOMPARE(StateOf(g), to);
+        QCOMPARE(stateOf(g), to);
         QCOMPARE(g.Guesses(), std::int16_t(guesses));
         if (to != State::NotDealt)
-            QCOMPARE(CountFound(g), 2 * (kPairs - g.PairsLeft()));
+            QCOMPARE(countFound(g), 2 * (kPairs - g.PairsLeft()));
     }
 }
 
 void TestGameModel::newGameDealsThroughItsSource()
 {
-    ScriptedRandom random(DrawsProducing({9, 2, 14, 7, 1, 12, 3, 8, 5, 10, 13, 6, 11, 4}));
-    MemoryGame g(7, random.Source());
+    ScriptedRandom random(drawsProducing({9, 2, 14, 7, 1, 12, 3, 8, 5, 10, 13, 6, 11, 4}));
+    MemoryGame g(7, random.source());
 
     g.NewGame();
 
-    const std::vector<int> dealt(g.Cards().begin(), g.Cards().begin() + 14);
+    const std::vector<int> dealt(g.cards().begin(), g.cards().begin() + 14);
     QCOMPARE(dealt, (std::vector<int>{1, 1, 6, 6, 0, 4, 2, 0, 4, 2, 5, 5, 3, 3}));
-    QCOMPARE(random.Count(), std::size_t{13});
+    QCOMPARE(random.drawCount(), std::size_t{13});
 }
 
 void TestGameModel::missLeavesBothCardsDown()
 {
     game::ClockSeededRandom generator(7);
-    MemoryGame g(8, generator.Source());
+    MemoryGame g(8, generator.source());
     g.NewGame();
     g.TurnCard(0);
-    const int other = OtherFaceSlot(g);
-    const game::CardList cardsBefore = g.Cards();
+    const int other = otherFaceSlot(g);
+    const game::CardList cardsBefore = g.cards();
 
     const TurnOutcome outcome = g.TurnCard(other);
 
     QCOMPARE(outcome.kind, Kind::NoPair);
     QCOMPARE(outcome.firstSlot, std::int16_t{0});
     QCOMPARE(outcome.slot, other);
-    QCOMPARE(outcome.face, g.DealtFace(other));
+    QCOMPARE(outcome.face, g.dealtFace(other));
     QCOMPARE(outcome.guesses, std::int16_t{1});
-    QCOMPARE(g.ConditionOf(0), Condition::Down);
-    QCOMPARE(g.ConditionOf(other), Condition::Down);
-    QCOMPARE(g.Cards(), cardsBefore);
+    QCOMPARE(g.conditionOf(0), Condition::Down);
+    QCOMPARE(g.conditionOf(other), Condition::Down);
+    QCOMPARE(g.cards(), cardsBefore);
     QCOMPARE(g.PickStep(), std::int16_t{1});
     // Both can start the next turn straight away.
     QCOMPARE(g.TurnCard(0).kind, Kind::FirstCard);
@@ -278,14 +278,14 @@ void TestGameModel::missLeavesBothCardsDown()
 void TestGameModel::turnedCardClickedAgainIsIgnored()
 {
     game::ClockSeededRandom generator(3);
-    MemoryGame g(7, generator.Source());
+    MemoryGame g(7, generator.source());
     g.NewGame();
     g.TurnCard(5);
 
     for (int click = 0; click < 3; ++click)
         QCOMPARE(g.TurnCard(5).kind, Kind::Ignored);
 
-    QCOMPARE(g.ConditionOf(5), Condition::Turned);
+    QCOMPARE(g.conditionOf(5), Condition::Turned);
     QCOMPARE(g.Guesses(), std::int16_t{0});
     QCOMPARE(g.PickStep(), std::int16_t{2});
 }
@@ -302,17 +302,17 @@ void TestGameModel::perfectGameEndsAtPairCount()
     QFETCH(int, pairs);
 
     game::ClockSeededRandom generator(11);
-    MemoryGame g(static_cast<std::int16_t>(pairs), generator.Source());
+    MemoryGame g(static_cast<std::int16_t>(pairs), generator.source());
     g.NewGame();
     for (int turn = 1; turn <= pairs; ++turn) {
-        const TurnOutcome outcome = FindOnePair(g);
+        const TurnOutcome outcome = findOnePair(g);
         QCOMPARE(outcome.kind, Kind::PairFound);
         QCOMPARE(outcome.guesses, std::int16_t(turn));
         QCOMPARE(outcome.GameWon, turn == pairs);
     }
 
     QCOMPARE(g.Guesses(), std::int16_t(pairs));
-    QCOMPARE(CountFound(g), 2 * pairs);
+    QCOMPARE(countFound(g), 2 * pairs);
     QVERIFY(!g.InProgress());
     QCOMPARE(g.PickStep(), std::int16_t{1});
     for (int s = 0; s < g.SlotCount(); ++s)
@@ -322,55 +322,55 @@ void TestGameModel::perfectGameEndsAtPairCount()
 void TestGameModel::stopLeavesTurnedCardUpAndIgnoresClicks()
 {
     game::ClockSeededRandom generator(5);
-    MemoryGame g(8, generator.Source());
+    MemoryGame g(8, generator.source());
     g.NewGame();
-    FindOnePair(g);
-    const int turned = FirstSlotIn(g, Condition::Down);
+    findOnePair(g);
+    const int turned = firstSlotIn(g, Condition::Down);
     g.TurnCard(turned);
 
     g.StopGame();
 
-    QCOMPARE(g.ConditionOf(turned), Condition::Turned);
-    const Snapshot stopped = Take(g);
+    QCOMPARE(g.conditionOf(turned), Condition::Turned);
+    const Snapshot stopped = snapshotOf(g);
     for (int s = 0; s < g.SlotCount(); ++s)
         QCOMPARE(g.TurnCard(s).kind, Kind::Ignored);
-    QCOMPARE(Take(g), stopped);
+    QCOMPARE(snapshotOf(g), stopped);
 
     g.NewGame();
-    QCOMPARE(FirstSlotIn(g, Condition::Turned), -1);
+    QCOMPARE(firstSlotIn(g, Condition::Turned), -1);
     QCOMPARE(g.TurnCard(turned).kind, Kind::FirstCard);
 }
 
 void TestGameModel::newGameMidGameResetsAndStalePickNeverBlocks()
 {
     game::ClockSeededRandom generator(9);
-    MemoryGame g(7, generator.Source());
+    MemoryGame g(7, generator.source());
     g.NewGame();
     g.TurnCard(0);
-    g.TurnCard(OtherFaceSlot(g));  // a miss: the counter moves off 0
+    g.TurnCard(otherFaceSlot(g));  // a miss: the counter moves off 0
     g.TurnCard(4);                 // Picks(1) = 4, waiting for the second card
 
     g.NewGame();
 
     QCOMPARE(g.Guesses(), std::int16_t{0});
     QCOMPARE(g.PairsLeft(), std::int16_t{7});
-    QCOMPARE(g.Pick(1), std::int16_t{4});
-    QCOMPARE(g.ConditionOf(4), Condition::Down);
+    QCOMPARE(g.Picks(1), std::int16_t{4});
+    QCOMPARE(g.conditionOf(4), Condition::Down);
     const TurnOutcome outcome = g.TurnCard(4);
     QCOMPARE(outcome.kind, Kind::FirstCard);
-    QCOMPARE(outcome.face, g.DealtFace(4));
+    QCOMPARE(outcome.face, g.dealtFace(4));
 }
 
 void TestGameModel::everyClickBeforeFirstDealIsIgnored()
 {
     ScriptedRandom random;  // no draws: nothing may deal
-    MemoryGame g(14, random.Source());
-    const Snapshot fresh = Take(g);
+    MemoryGame g(14, random.source());
+    const Snapshot fresh = snapshotOf(g);
 
     for (int s = 0; s < g.SlotCount(); ++s)
         QCOMPARE(g.TurnCard(s).kind, Kind::Ignored);
 
-    QCOMPARE(Take(g), fresh);
+    QCOMPARE(snapshotOf(g), fresh);
     QCOMPARE(g.PickStep(), std::int16_t{0});
     QVERIFY(!g.InProgress());
 }
@@ -378,14 +378,14 @@ void TestGameModel::everyClickBeforeFirstDealIsIgnored()
 void TestGameModel::slotsOutsideBoardAreIgnored()
 {
     game::ClockSeededRandom generator(13);
-    MemoryGame g(7, generator.Source());
+    MemoryGame g(7, generator.source());
     g.NewGame();
-    const Snapshot dealt = Take(g);
+    const Snapshot dealt = snapshotOf(g);
 
     for (int slot : {-1, 14, 15, 1000, std::numeric_limits<int>::min()})
         QCOMPARE(g.TurnCard(slot).kind, Kind::Ignored);
 
-    QCOMPARE(Take(g), dealt);
+    QCOMPARE(snapshotOf(g), dealt);
 }
 
 // Nothing bounds the turns of one game: the counter must stop at 32767
@@ -394,11 +394,11 @@ void TestGameModel::guessCounterSaturates()
 {
     constexpr int kMax = std::numeric_limits<std::int16_t>::max();
     game::ClockSeededRandom generator(17);
-    MemoryGame g(2, generator.Source());
+    MemoryGame g(2, generator.source());
     g.NewGame();
     const int first = 0;
     g.TurnCard(first);
-    const int other = OtherFaceSlot(g);
+    const int other = otherFaceSlot(g);
     g.TurnCard(other);
 
     for (int turn = 2; turn <= 40000; ++turn) {
@@ -410,11 +410,11 @@ void TestGameModel::guessCounterSaturates()
     QCOMPARE(int(g.Guesses()), kMax);
     QCOMPARE(g.PairsLeft(), std::int16_t{2});
 
-    TurnOutcome outcome = FindOnePair(g);
+    TurnOutcome outcome = findOnePair(g);
     QCOMPARE(outcome.kind, Kind::PairFound);
     QCOMPARE(int(outcome.guesses), kMax);
     QVERIFY(!outcome.GameWon);
-    outcome = FindOnePair(g);
+    outcome = findOnePair(g);
     QCOMPARE(outcome.kind, Kind::PairFound);
     QVERIFY(outcome.GameWon);
     QCOMPARE(int(g.Guesses()), kMax);

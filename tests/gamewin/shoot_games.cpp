@@ -19,47 +19,47 @@
 
 #include <cstdio>
 
-using testsupport::PartnerOf;
+using testsupport::partnerOf;
 
 namespace {
 
-void Settle(int milliseconds)
+void settle(int milliseconds)
 {
     QEventLoop loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
     loop.exec();
 }
 
-void Click(game::GameWindow& window, int slot)
+void click(game::GameWindow& window, int slot)
 {
     window.Get<platform::Image>("imgHidden", slot).Click();
 }
 
 // Found pairs on slots 0 and 1 (with their partners), a miss, then slot 2 turned.
-void PlayAFewTurns(game::GameWindow& window)
+void playAFewTurns(game::GameWindow& window)
 {
-    const game::MemoryGame& game = window.Game();
+    const game::MemoryGame& game = window.game();
     for (int slot : {0, 1}) {
-        if (game.ConditionOf(slot) == game::MemoryGame::CardCondition::Found)
+        if (game.conditionOf(slot) == game::MemoryGame::CardCondition::Found)
             continue;
-        Click(window, slot);
-        Click(window, PartnerOf(game, slot));
+        click(window, slot);
+        click(window, partnerOf(game, slot));
     }
     int first = -1;
     int second = -1;
     for (int slot = 0; slot < game.SlotCount() && second < 0; ++slot) {
-        if (game.ConditionOf(slot) != game::MemoryGame::CardCondition::Down)
+        if (game.conditionOf(slot) != game::MemoryGame::CardCondition::Down)
             continue;
         if (first < 0)
             first = slot;
-        else if (game.DealtFace(slot) != game.DealtFace(first))
+        else if (game.dealtFace(slot) != game.dealtFace(first))
             second = slot;
     }
-    Click(window, first);
-    Click(window, second);
+    click(window, first);
+    click(window, second);
     for (int slot = 2; slot < game.SlotCount(); ++slot) {
-        if (game.ConditionOf(slot) == game::MemoryGame::CardCondition::Down) {
-            Click(window, slot);
+        if (game.conditionOf(slot) == game::MemoryGame::CardCondition::Down) {
+            click(window, slot);
             break;
         }
     }
@@ -77,16 +77,16 @@ int main(int argc, char* argv[])
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     const QString suffix = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     const QString only = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
-    game::RegisterGameWindows();
-    for (const game::GameVariant* variant : game::AllVariants()) {
+    game::registerGameWindows();
+    for (const game::GameVariant* variant : game::allVariants()) {
         const QString name = QString::fromLatin1(variant->name);
         if (!only.isEmpty() && name != only)
             continue;
         platform::Forms::Instance().Show(name);
-        Settle(800);  // let the window manager frame and activate it
+        settle(800);  // let the window manager frame and activate it
         auto& window = dynamic_cast<game::GameWindow&>(*platform::Forms::Instance().Find(name));
-        PlayAFewTurns(window);
-        Settle(300);
+        playAFewTurns(window);
+        settle(300);
         const QRect frame = window.frameGeometry();
         const QPixmap shot =
             window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
@@ -97,7 +97,7 @@ int main(int argc, char* argv[])
         }
         std::printf("%s\n", qPrintable(file));
         platform::Forms::Instance().Unload(name);
-        Settle(200);
+        settle(200);
     }
     return 0;
 }

@@ -16,7 +16,7 @@ using Condition = game::MemoryGame::CardCondition;
 
 namespace {
 
-const platform::FormDef& OtherWindowDefinition()
+const platform::FormDef& otherWindowDefinition()
 {
     static const platform::FormDef definition{.name = "frmOther", .caption = "ander venster",
                                               .rect = {0, 0, 3000, 2000}, .controls = {}};
@@ -31,54 +31,54 @@ class TestGameDeals : public QObject {
 private slots:
     void initTestCase()
     {
-        game::RegisterGameWindows();
-        platform::Forms::Instance().Register("frmOther", [] { return new platform::Form(OtherWindowDefinition()); });
+        game::registerGameWindows();
+        platform::Forms::Instance().Register("frmOther", [] { return new platform::Form(otherWindowDefinition()); });
     }
-    void cleanup() { UnloadEveryWindow(); }
+    void cleanup() { unloadEveryWindow(); }
 
-    void reactivationDealsAnew_data() { AddVariantColumn(); }
+    void reactivationDealsAnew_data() { addVariantColumn(); }
     void reactivationDealsAnew()
     {
         QFETCH(QString, name);
-        game::GameWindow& window = ShowGame(name);
-        const auto pairs = PairsOfDeal(window);
-        ClickSlot(window, pairs[0].first);
-        ClickSlot(window, pairs[0].second);
-        ClickSlot(window, pairs[1].first);
-        ClickButton(window, "cmdExit");  // stopped: re-activation starts a game anyway
-        const game::CardList oldDeal = window.Game().Cards();
+        game::GameWindow& window = showGame(name);
+        const auto pairs = pairsOfDeal(window);
+        clickSlot(window, pairs[0].first);
+        clickSlot(window, pairs[0].second);
+        clickSlot(window, pairs[1].first);
+        clickButton(window, "cmdExit");  // stopped: re-activation starts a game anyway
+        const game::CardList oldDeal = window.game().cards();
 
         platform::Forms::Instance().Show("frmOther");
         QVERIFY(QTest::qWaitForWindowActive(platform::Forms::Instance().Find("frmOther")));
-        QCOMPARE(Counter(window), QString("1"));  // not touched while another window is active
+        QCOMPARE(counterText(window), QString("1"));  // not touched while another window is active
 
-        QCOMPARE(&ShowGame(name), &window);
-        QVERIFY(window.Game().InProgress());
-        QCOMPARE(Counter(window), QString("0"));
-        QVERIFY(!Button(window, "cmdNew").isEnabled());
-        QCOMPARE(Button(window, "cmdExit").Caption(), QString("&Stop"));
-        for (int slot = 0; slot < window.Game().SlotCount(); ++slot) {
-            QCOMPARE(Slot(window, slot).GetPicture(), BackPicture(window));
-            QCOMPARE(window.Game().ConditionOf(slot), Condition::Down);
+        QCOMPARE(&showGame(name), &window);
+        QVERIFY(window.game().InProgress());
+        QCOMPARE(counterText(window), QString("0"));
+        QVERIFY(!button(window, "cmdNew").isEnabled());
+        QCOMPARE(button(window, "cmdExit").Caption(), QString("&Stop"));
+        for (int slot = 0; slot < window.game().SlotCount(); ++slot) {
+            QCOMPARE(slotImage(window, slot).GetPicture(), backPicture(window));
+            QCOMPARE(window.game().conditionOf(slot), Condition::Down);
         }
-        QVERIFY(window.Game().Cards() != oldDeal);  // a repeat deal is vanishingly unlikely
+        QVERIFY(window.game().cards() != oldDeal);  // a repeat deal is vanishingly unlikely
     }
 
     // The faces are scaled to the slots while the child looks at a new
     // board, so turning a card only draws it.
-    void facesAreScaledBeforeTheyAreTurned_data() { AddVariantColumn(); }
+    void facesAreScaledBeforeTheyAreTurned_data() { addVariantColumn(); }
     void facesAreScaledBeforeTheyAreTurned()
     {
         QFETCH(QString, name);
-        game::GameWindow& window = ShowGame(name);
+        game::GameWindow& window = showGame(name);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_VERIFY(!window.PreparingFaces());
+        QTRY_VERIFY(!window.preparingFaces());
         const int scaledBefore = platform::StretchCount();
-        for (const auto& [first, second] : PairsOfDeal(window)) {
-            ClickSlot(window, first);
-            ClickSlot(window, second);
+        for (const auto& [first, second] : pairsOfDeal(window)) {
+            clickSlot(window, first);
+            clickSlot(window, second);
         }
-        QVERIFY(!window.Game().InProgress());
+        QVERIFY(!window.game().InProgress());
         QCOMPARE(platform::StretchCount(), scaledBefore);
     }
 
@@ -86,71 +86,71 @@ private slots:
     // backs come again) and every pair found scales no picture, at the
     // screen's own density (the 2x run: a board larger than Qt's pixmap
     // cache).
-    void noPictureScaledOnATurnAfterTheDeal_data() { AddVariantColumn(); }
+    void noPictureScaledOnATurnAfterTheDeal_data() { addVariantColumn(); }
     void noPictureScaledOnATurnAfterTheDeal()
     {
         QFETCH(QString, name);
-        game::GameWindow& window = ShowGame(name);
+        game::GameWindow& window = showGame(name);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.devicePixelRatioF(), qEnvironmentVariable("MEMORIE_EXPECT_DENSITY", "1").toDouble());
-        QTRY_VERIFY(!window.PreparingFaces());
+        QTRY_VERIFY(!window.preparingFaces());
         const int scaledBefore = platform::StretchCount();
-        const auto pairs = PairsOfDeal(window);
+        const auto pairs = pairsOfDeal(window);
         for (size_t pair = 0; pair < pairs.size(); ++pair) {
-            ClickSlot(window, pairs[pair].first);
-            ClickSlot(window, pairs[(pair + 1) % pairs.size()].first);  // a miss: both turn back
+            clickSlot(window, pairs[pair].first);
+            clickSlot(window, pairs[(pair + 1) % pairs.size()].first);  // a miss: both turn back
             QCoreApplication::processEvents();
         }
-        QCOMPARE(window.Game().Guesses(), std::int16_t(pairs.size()));
+        QCOMPARE(window.game().Guesses(), std::int16_t(pairs.size()));
         for (const auto& [first, second] : pairs) {
-            ClickSlot(window, first);
-            ClickSlot(window, second);
+            clickSlot(window, first);
+            clickSlot(window, second);
             QCoreApplication::processEvents();
         }
-        QVERIFY(!window.Game().InProgress());
+        QVERIFY(!window.game().InProgress());
         QCOMPARE(platform::StretchCount(), scaledBefore);
     }
 
     void windowsKeepTheirOwnGames()
     {
         std::vector<game::GameWindow*> windows;
-        for (const game::GameVariant* variant : game::AllVariants()) {
-            game::GameWindow& window = ShowGame(QString::fromLatin1(variant->name));
+        for (const game::GameVariant* variant : game::allVariants()) {
+            game::GameWindow& window = showGame(QString::fromLatin1(variant->name));
             // A found pair and a turned card in each window.
-            const auto pairs = PairsOfDeal(window);
-            ClickSlot(window, pairs[0].first);
-            ClickSlot(window, pairs[0].second);
-            ClickSlot(window, pairs[1].first);
+            const auto pairs = pairsOfDeal(window);
+            clickSlot(window, pairs[0].first);
+            clickSlot(window, pairs[0].second);
+            clickSlot(window, pairs[1].first);
             windows.push_back(&window);
         }
         // Every window was left alone by the play in the windows opened after it.
         for (game::GameWindow* window : windows) {
-            const auto pairs = PairsOfDeal(*window);
-            QCOMPARE(Counter(*window), QString("1"));
-            QCOMPARE(window->Game().ConditionOf(pairs[0].first), Condition::Found);
-            QCOMPARE(window->Game().ConditionOf(pairs[1].first), Condition::Turned);
-            QCOMPARE(Slot(*window, pairs[1].first).GetPicture(),
-                     FacePicture(*window, window->Game().DealtFace(pairs[1].first)));
+            const auto pairs = pairsOfDeal(*window);
+            QCOMPARE(counterText(*window), QString("1"));
+            QCOMPARE(window->game().conditionOf(pairs[0].first), Condition::Found);
+            QCOMPARE(window->game().conditionOf(pairs[1].first), Condition::Turned);
+            QCOMPARE(slotImage(*window, pairs[1].first).GetPicture(),
+                     facePicture(*window, window->game().dealtFace(pairs[1].first)));
         }
         // Finishing the turn in one window leaves the others' turned cards up.
-        ClickSlot(*windows[0], PairsOfDeal(*windows[0])[1].second);
-        QCOMPARE(Counter(*windows[0]), QString("2"));
+        clickSlot(*windows[0], pairsOfDeal(*windows[0])[1].second);
+        QCOMPARE(counterText(*windows[0]), QString("2"));
         for (size_t i = 1; i < windows.size(); ++i)
-            QCOMPARE(Counter(*windows[i]), QString("1"));
+            QCOMPARE(counterText(*windows[i]), QString("1"));
     }
 
-    void dealsOnlyPlayedFaces_data() { AddVariantColumn(); }
+    void dealsOnlyPlayedFaces_data() { addVariantColumn(); }
     void dealsOnlyPlayedFaces()
     {
         QFETCH(QString, name);
-        game::GameWindow& window = ShowGame(name);
-        const int pairCount = window.Game().PairCount();
+        game::GameWindow& window = showGame(name);
+        const int pairCount = window.game().PairCount();
         std::set<int> seen;
         for (int deal = 0; deal < 300; ++deal) {
-            ClickButton(window, "cmdExit");
-            ClickButton(window, "cmdNew");
-            for (int slot = 0; slot < window.Game().SlotCount(); ++slot)
-                seen.insert(window.Game().DealtFace(slot));
+            clickButton(window, "cmdExit");
+            clickButton(window, "cmdNew");
+            for (int slot = 0; slot < window.game().SlotCount(); ++slot)
+                seen.insert(window.game().dealtFace(slot));
         }
         // Faces 0..P-1 only: never frmMemory's holders 14 and 15, never frmbiljet's holder 8.
         QCOMPARE(int(seen.size()), pairCount);
@@ -160,12 +160,12 @@ private slots:
 
     void dealsVaryBetweenGames()
     {
-        game::GameWindow& window = ShowGame("frmbiljet");
+        game::GameWindow& window = showGame("frmbiljet");
         std::set<game::CardList> deals;
         for (int deal = 0; deal < 20; ++deal) {
-            ClickButton(window, "cmdExit");
-            ClickButton(window, "cmdNew");
-            deals.insert(window.Game().Cards());
+            clickButton(window, "cmdExit");
+            clickButton(window, "cmdNew");
+            deals.insert(window.game().cards());
         }
         QVERIFY(deals.size() > 15);
     }

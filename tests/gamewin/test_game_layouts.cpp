@@ -17,17 +17,17 @@
 
 namespace {
 
-const platform::FormDef& DefinitionOf(const QString& name)
+const platform::FormDef& definitionOf(const QString& name)
 {
-    for (const game::GameVariant* variant : game::AllVariants())
+    for (const game::GameVariant* variant : game::allVariants())
         if (name == QLatin1String(variant->name))
             return variant->definition();
     throw std::logic_error("no game window " + name.toStdString());
 }
 
-std::unique_ptr<platform::Form> Build(const QString& name)
+std::unique_ptr<platform::Form> build(const QString& name)
 {
-    return std::make_unique<platform::Form>(DefinitionOf(name));
+    return std::make_unique<platform::Form>(definitionOf(name));
 }
 
 int SlotCount(const platform::Form& form)
@@ -47,7 +47,7 @@ private:
     void variantColumn()
     {
         QTest::addColumn<QString>("window");
-        for (const game::GameVariant* variant : game::AllVariants())
+        for (const game::GameVariant* variant : game::allVariants())
             QTest::newRow(variant->name) << QString::fromLatin1(variant->name);
     }
 
@@ -73,7 +73,7 @@ private slots:
         QFETCH(QColor, back);
         QFETCH(double, width);
         QFETCH(double, height);
-        const auto form = Build(window);
+        const auto form = build(window);
         QCOMPARE(form->Name(), window);
         QCOMPARE(form->windowTitle(), caption);
         QCOMPARE(form->palette().color(QPalette::Window), back);
@@ -90,7 +90,7 @@ private slots:
                                       Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
             QVERIFY(!(flags & absent));
         QVERIFY(!form->windowIcon().isNull());
-        QCOMPARE(QString::fromLatin1(DefinitionOf(window).icon), QString("AppIcon"));
+        QCOMPARE(QString::fromLatin1(definitionOf(window).icon), QString("AppIcon"));
         QCOMPARE(form->font().family(), platform::InstalledFamily("Century Gothic"));
         QCOMPARE(form->font().pointSizeF(), 8.25);
         QVERIFY(!form->font().bold());
@@ -174,7 +174,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(int, index);
         QFETCH(QRect, twips);
-        const auto form = Build(window);
+        const auto form = build(window);
         const platform::Control* found = form->FindControl(control, index);
         QVERIFY(found);
         QCOMPARE(found->Left(), double(twips.x()));
@@ -197,7 +197,7 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(QPoint, cellTopLeft);
-        const auto form = Build(window);
+        const auto form = build(window);
         const QPoint centre(platform::PixelsX(cellTopLeft.x() + 900), platform::PixelsY(cellTopLeft.y() + 550));
         for (int slot = 0; slot < SlotCount(*form); ++slot)
             QVERIFY2(!form->Get<platform::Image>("imgHidden", slot).geometry().contains(centre),
@@ -216,7 +216,7 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(int, slotCount);
-        const auto form = Build(window);
+        const auto form = build(window);
         QCOMPARE(SlotCount(*form), slotCount);
         const auto& first = form->Get<platform::Image>("imgHidden", 0);
         std::vector<QRect> taken;
@@ -250,7 +250,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QList<int>, indexes);
         QFETCH(bool, stretch);
-        const auto form = Build(window);
+        const auto form = build(window);
         for (int index = -1; index <= 20; ++index)
             QCOMPARE(form->FindControl("imgChoice", index) != nullptr, indexes.contains(index));
         for (int index : indexes) {
@@ -290,7 +290,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(int, index);
         QFETCH(QString, picture);
-        const auto form = Build(window);
+        const auto form = build(window);
         // The very object the picture library holds: shared, not copied.
         QCOMPARE(form->Get<platform::Image>("imgChoice", index).GetPicture(), platform::LoadPicture(picture));
     }
@@ -307,7 +307,7 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(QString, wordFace);
-        const auto form = Build(window);
+        const auto form = build(window);
         const QColor orange(255, 128, 0);
         const QColor white(255, 255, 255);
         struct Word { const char* name; const char* caption; };

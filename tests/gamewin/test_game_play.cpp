@@ -33,18 +33,18 @@ private:
 };
 
 // A slot whose face differs from slot's.
-int OtherFace(const game::GameWindow& window, int slot)
+int otherFace(const game::GameWindow& window, int slot)
 {
-    return testsupport::OtherFaceOf(window.Game(), slot);
+    return testsupport::otherFaceOf(window.game(), slot);
 }
 
 // Turns one card and a card with another face; returns the two slots.
-std::pair<int, int> Miss(const game::GameWindow& window)
+std::pair<int, int> miss(const game::GameWindow& window)
 {
     const int first = 0;
-    const int second = OtherFace(window, first);
-    ClickSlot(window, first);
-    ClickSlot(window, second);
+    const int second = otherFace(window, first);
+    clickSlot(window, first);
+    clickSlot(window, second);
     return {first, second};
 }
 
@@ -54,24 +54,24 @@ class TestGamePlay : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { game::RegisterGameWindows(); }
-    void cleanup() { UnloadEveryWindow(); }
+    void initTestCase() { game::registerGameWindows(); }
+    void cleanup() { unloadEveryWindow(); }
 
-    void firstDealOnOpening_data() { AddVariantColumn(); }
+    void firstDealOnOpening_data() { addVariantColumn(); }
     void firstDealOnOpening()
     {
         QFETCH(QString, name);
-        game::GameWindow& window = ShowGame(name);
-        const game::MemoryGame& game = window.Game();
+        game::GameWindow& window = showGame(name);
+        const game::MemoryGame& game = window.game();
         QVERIFY(game.InProgress());
-        QCOMPARE(Counter(window), QString("0"));
-        QVERIFY(!Button(window, "cmdNew").isEnabled());
-        QCOMPARE(Button(window, "cmdExit").Caption(), QString("&Stop"));
+        QCOMPARE(counterText(window), QString("0"));
+        QVERIFY(!button(window, "cmdNew").isEnabled());
+        QCOMPARE(button(window, "cmdExit").Caption(), QString("&Stop"));
         std::vector<int> dealt(size_t(game.PairCount()), 0);
         for (int slot = 0; slot < game.SlotCount(); ++slot) {
-            QVERIFY(Slot(window, slot).isVisible());
-            QCOMPARE(Slot(window, slot).GetPicture(), BackPicture(window));
-            const int face = game.DealtFace(slot);
+            QVERIFY(slotImage(window, slot).isVisible());
+            QCOMPARE(slotImage(window, slot).GetPicture(), backPicture(window));
+            const int face = game.dealtFace(slot);
             QVERIFY2(face >= 0 && face < game.PairCount(), qPrintable(QString::number(face)));
             ++dealt[size_t(face)];
         }
@@ -79,80 +79,80 @@ private slots:
             QCOMPARE(count, 2);
     }
 
-    void winWithLeastTurns_data() { AddVariantColumn(); }
+    void winWithLeastTurns_data() { addVariantColumn(); }
     void winWithLeastTurns()
     {
         QFETCH(QString, name);
-        game::GameWindow& window = ShowGame(name);
-        const int pairCount = window.Game().PairCount();
-        const auto pairs = PairsOfDeal(window);
+        game::GameWindow& window = showGame(name);
+        const int pairCount = window.game().PairCount();
+        const auto pairs = pairsOfDeal(window);
         QCOMPARE(int(pairs.size()), pairCount);
         const QWidgetList windowsBefore = QApplication::topLevelWidgets();
         int turns = 0;
         for (const auto& [first, second] : pairs) {
-            ClickSlot(window, first);
-            ClickSlot(window, second);
-            QCOMPARE(Counter(window), QString::number(++turns));
+            clickSlot(window, first);
+            clickSlot(window, second);
+            QCOMPARE(counterText(window), QString::number(++turns));
         }
-        QCOMPARE(Counter(window), QString::number(pairCount));
-        for (int slot = 0; slot < window.Game().SlotCount(); ++slot)
-            QCOMPARE(Slot(window, slot).GetPicture(), FacePicture(window, window.Game().DealtFace(slot)));
-        QVERIFY(!window.Game().InProgress());
-        QVERIFY(Button(window, "cmdNew").isEnabled());
-        QVERIFY(Button(window, "cmdNew").hasFocus());
-        QCOMPARE(Button(window, "cmdExit").Caption(), QString("&Uit"));
+        QCOMPARE(counterText(window), QString::number(pairCount));
+        for (int slot = 0; slot < window.game().SlotCount(); ++slot)
+            QCOMPARE(slotImage(window, slot).GetPicture(), facePicture(window, window.game().dealtFace(slot)));
+        QVERIFY(!window.game().InProgress());
+        QVERIFY(button(window, "cmdNew").isEnabled());
+        QVERIFY(button(window, "cmdNew").hasFocus());
+        QCOMPARE(button(window, "cmdExit").Caption(), QString("&Uit"));
         // No message pops up.
         QCOMPARE(QApplication::topLevelWidgets(), windowsBefore);
         QVERIFY(!QApplication::activeModalWidget());
     }
 
-    void winWithMisses_data() { AddVariantColumn(); }
+    void winWithMisses_data() { addVariantColumn(); }
     void winWithMisses()
     {
         QFETCH(QString, name);
-        game::GameWindow& window = ShowGame(name);
-        const auto pairs = PairsOfDeal(window);
+        game::GameWindow& window = showGame(name);
+        const auto pairs = pairsOfDeal(window);
         int misses = 0;
         for (size_t i = 0; i < pairs.size(); ++i) {
             // Before each pair but the last, the first card with a card of the next pair.
             if (i + 1 < pairs.size()) {
-                ClickSlot(window, pairs[i].first);
-                ClickSlot(window, pairs[i + 1].first);
+                clickSlot(window, pairs[i].first);
+                clickSlot(window, pairs[i + 1].first);
                 ++misses;
-                QCOMPARE(window.Game().ConditionOf(pairs[i].first), Condition::Down);
+                QCOMPARE(window.game().conditionOf(pairs[i].first), Condition::Down);
             }
-            ClickSlot(window, pairs[i].first);
-            ClickSlot(window, pairs[i].second);
+            clickSlot(window, pairs[i].first);
+            clickSlot(window, pairs[i].second);
         }
-        QCOMPARE(Counter(window), QString::number(int(pairs.size()) + misses));
-        QVERIFY(Button(window, "cmdNew").isEnabled());
-        QCOMPARE(Button(window, "cmdExit").Caption(), QString("&Uit"));
+        QCOMPARE(counterText(window), QString::number(int(pairs.size()) + misses));
+        QVERIFY(button(window, "cmdNew").isEnabled());
+        QCOMPARE(button(window, "cmdExit").Caption(), QString("&Uit"));
     }
 
-    void missShowsFaceThenBacks_data() { AddVariantColumn(); }
+    void missShowsFaceThenBacks_data() { addVariantColumn(); }
     void missShowsFaceThenBacks()
     {
         QFETCH(QString, name);
-        game::GameWindow& window = ShowGame(name);
+        game::GameWindow& window = showGame(name);
         const int first = 0;
-        const int second = OtherFace(window, first);
-        ClickSlot(window, first);
-        QCOMPARE(Slot(window, first).GetPicture(), FacePicture(window, window.Game().DealtFace(first)));
-        PaintRecorder recorder(Slot(window, second));
-        ClickSlot(window, second);
+        const int second = otherFace(window, first);
+        clickSlot(window, first);
+        QCOMPARE(slotImage(window, first).GetPicture(), facePicture(window, window.game().dealtFace(first)));
+        PaintRecorder recorder(slotImage(window, second));
+        clickSlot(window, second);
         // Painted with its face during the click, face down when the click returns.
         QVERIFY(!recorder.painted.empty());
-        QCOMPARE(recorder.painted.front(), FacePicture(window, window.Game().DealtFace(second)));
-        QCOMPARE(Slot(window, first).GetPicture(), BackPicture(window));
-        QCOMPARE(Slot(window, second).GetPicture(), BackPicture(window));
-        QCOMPARE(Counter(window), QString("1"));
+        QCOMPARE(recorder.painted.front(), facePicture(window, window.game().dealtFace(second)));
+        QCOMPARE(slotImage(window, first).GetPicture(), backPicture(window));
+        QCOMPARE(slotImage(window, second).GetPicture(), backPicture(window));
+        QCOMPARE(counterText(window), QString("1"));
     }
 
     void ignoredClicks_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("situation");
-        for (const game::GameVariant* variant : game::AllVariants())
+        for (const game::GameVariant* variant : game::allVariants())
             for (const char* situation : {"found card first", "found card second", "turned card", "stopped",
                                           "won"})
                 QTest::addRow("%s %s", variant->name, situation)
@@ -163,121 +163,121 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, situation);
-        game::GameWindow& window = ShowGame(name);
-        const auto pairs = PairsOfDeal(window);
-        ClickSlot(window, pairs[0].first);
-        ClickSlot(window, pairs[0].second);
+        game::GameWindow& window = showGame(name);
+        const auto pairs = pairsOfDeal(window);
+        clickSlot(window, pairs[0].first);
+        clickSlot(window, pairs[0].second);
         int target = -1;
         if (situation == "found card first") {
             target = pairs[0].second;
         } else if (situation == "found card second") {
-            ClickSlot(window, pairs[1].first);
+            clickSlot(window, pairs[1].first);
             target = pairs[0].first;
         } else if (situation == "turned card") {
-            ClickSlot(window, pairs[1].first);
+            clickSlot(window, pairs[1].first);
             target = pairs[1].first;
         } else if (situation == "stopped") {
-            ClickButton(window, "cmdExit");
+            clickButton(window, "cmdExit");
             target = pairs[1].first;
         } else {
             for (size_t i = 1; i < pairs.size(); ++i) {
-                ClickSlot(window, pairs[i].first);
-                ClickSlot(window, pairs[i].second);
+                clickSlot(window, pairs[i].first);
+                clickSlot(window, pairs[i].second);
             }
             target = pairs[0].first;
         }
         std::vector<platform::Picture> before;
         std::vector<Condition> conditions;
-        for (int slot = 0; slot < window.Game().SlotCount(); ++slot) {
-            before.push_back(Slot(window, slot).GetPicture());
-            conditions.push_back(window.Game().ConditionOf(slot));
+        for (int slot = 0; slot < window.game().SlotCount(); ++slot) {
+            before.push_back(slotImage(window, slot).GetPicture());
+            conditions.push_back(window.game().conditionOf(slot));
         }
-        const QString counter = Counter(window);
-        const auto pickStep = window.Game().PickStep();
+        const QString counter = counterText(window);
+        const auto pickStep = window.game().PickStep();
 
-        ClickSlot(window, target);
+        clickSlot(window, target);
 
-        QCOMPARE(Counter(window), counter);
-        QCOMPARE(window.Game().PickStep(), pickStep);
-        for (int slot = 0; slot < window.Game().SlotCount(); ++slot) {
-            QCOMPARE(Slot(window, slot).GetPicture(), before[size_t(slot)]);
-            QCOMPARE(window.Game().ConditionOf(slot), conditions[size_t(slot)]);
+        QCOMPARE(counterText(window), counter);
+        QCOMPARE(window.game().PickStep(), pickStep);
+        for (int slot = 0; slot < window.game().SlotCount(); ++slot) {
+            QCOMPARE(slotImage(window, slot).GetPicture(), before[size_t(slot)]);
+            QCOMPARE(window.game().conditionOf(slot), conditions[size_t(slot)]);
         }
     }
 
-    void stopThenExitCloses_data() { AddVariantColumn(); }
+    void stopThenExitCloses_data() { addVariantColumn(); }
     void stopThenExitCloses()
     {
         QFETCH(QString, name);
-        game::GameWindow& window = ShowGame(name);
-        ClickSlot(window, 0);
-        ClickButton(window, "cmdExit");
-        QCOMPARE(Button(window, "cmdExit").Caption(), QString("&Uit"));
-        QVERIFY(Button(window, "cmdNew").isEnabled());
-        QVERIFY(!window.Game().InProgress());
+        game::GameWindow& window = showGame(name);
+        clickSlot(window, 0);
+        clickButton(window, "cmdExit");
+        QCOMPARE(button(window, "cmdExit").Caption(), QString("&Uit"));
+        QVERIFY(button(window, "cmdNew").isEnabled());
+        QVERIFY(!window.game().InProgress());
         // The stopped board stays as it was: the turned card keeps its face.
-        QCOMPARE(Slot(window, 0).GetPicture(), FacePicture(window, window.Game().DealtFace(0)));
-        QCOMPARE(Counter(window), QString("0"));
+        QCOMPARE(slotImage(window, 0).GetPicture(), facePicture(window, window.game().dealtFace(0)));
+        QCOMPARE(counterText(window), QString("0"));
 
         QPointer<game::GameWindow> guard(&window);
-        ClickButton(window, "cmdExit");
+        clickButton(window, "cmdExit");
         QVERIFY(!platform::Forms::Instance().IsLoaded(name));
         QVERIFY(!window.isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(guard.isNull());
 
         // Shown again, it is a fresh window with a fresh game.
-        game::GameWindow& again = ShowGame(name);
-        QVERIFY(again.Game().InProgress());
-        QCOMPARE(Counter(again), QString("0"));
+        game::GameWindow& again = showGame(name);
+        QVERIFY(again.game().InProgress());
+        QCOMPARE(counterText(again), QString("0"));
     }
 
-    void newGameAfterStop_data() { AddVariantColumn(); }
+    void newGameAfterStop_data() { addVariantColumn(); }
     void newGameAfterStop()
     {
         QFETCH(QString, name);
-        game::GameWindow& window = ShowGame(name);
-        Miss(window);
-        ClickButton(window, "cmdExit");
-        ClickButton(window, "cmdNew");
-        QVERIFY(window.Game().InProgress());
-        QCOMPARE(Counter(window), QString("0"));
-        QVERIFY(!Button(window, "cmdNew").isEnabled());
-        QCOMPARE(Button(window, "cmdExit").Caption(), QString("&Stop"));
+        game::GameWindow& window = showGame(name);
+        miss(window);
+        clickButton(window, "cmdExit");
+        clickButton(window, "cmdNew");
+        QVERIFY(window.game().InProgress());
+        QCOMPARE(counterText(window), QString("0"));
+        QVERIFY(!button(window, "cmdNew").isEnabled());
+        QCOMPARE(button(window, "cmdExit").Caption(), QString("&Stop"));
     }
 
-    void closingDiscardsTheGame_data() { AddVariantColumn(); }
+    void closingDiscardsTheGame_data() { addVariantColumn(); }
     void closingDiscardsTheGame()
     {
         QFETCH(QString, name);
-        game::GameWindow& window = ShowGame(name);
-        Miss(window);
+        game::GameWindow& window = showGame(name);
+        miss(window);
         QPointer<game::GameWindow> guard(&window);
         QVERIFY(window.close());
         QVERIFY(!platform::Forms::Instance().IsLoaded(name));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(guard.isNull());
-        QCOMPARE(Counter(ShowGame(name)), QString("0"));
+        QCOMPARE(counterText(showGame(name)), QString("0"));
     }
 
     void counterStopsAtItsLargestValue()
     {
-        game::GameWindow& window = ShowGame("frmbiljet");
+        game::GameWindow& window = showGame("frmbiljet");
         const int first = 0;
-        const int second = OtherFace(window, first);
+        const int second = otherFace(window, first);
         for (int turn = 0; turn < 32767 + 3; ++turn) {
             window.imgHidden_Click(first);
             window.imgHidden_Click(second);
         }
-        QCOMPARE(window.Game().Guesses(), std::int16_t(32767));
-        QCOMPARE(Counter(window), QString("32767"));
+        QCOMPARE(window.game().Guesses(), std::int16_t(32767));
+        QCOMPARE(counterText(window), QString("32767"));
         // Play goes on: the game can still be won, and the counter stays put.
-        for (const auto& [a, b] : PairsOfDeal(window)) {
-            ClickSlot(window, a);
-            ClickSlot(window, b);
+        for (const auto& [a, b] : pairsOfDeal(window)) {
+            clickSlot(window, a);
+            clickSlot(window, b);
         }
-        QCOMPARE(Counter(window), QString("32767"));
-        QCOMPARE(Button(window, "cmdExit").Caption(), QString("&Uit"));
+        QCOMPARE(counterText(window), QString("32767"));
+        QCOMPARE(button(window, "cmdExit").Caption(), QString("&Uit"));
     }
 };
 

@@ -21,20 +21,20 @@ private slots:
     // so the window manager's frame is known when a game window is centred.
     void initTestCase()
     {
-        game::RegisterGameWindows();
+        game::registerGameWindows();
         static const platform::FormDef firstDefinition{.name = "frmFirst", .rect = {0, 0, 3000, 2000}};
         platform::Form first(firstDefinition);
         first.show();
         QVERIFY(QTest::qWaitForWindowExposed(&first));
     }
-    void cleanup() { UnloadEveryWindow(); }
+    void cleanup() { unloadEveryWindow(); }
 
     void centredOnLoad_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("screenWidth");
         QTest::addColumn<int>("screenHeight");
-        for (const game::GameVariant* variant : game::AllVariants())
+        for (const game::GameVariant* variant : game::allVariants())
             for (auto [w, h] : {std::pair{800, 600}, std::pair{1024, 768}, std::pair{1013, 711}})
                 QTest::addRow("%s %dx%d", variant->name, w, h) << QString::fromLatin1(variant->name) << w << h;
     }
@@ -45,11 +45,11 @@ private slots:
         QFETCH(int, screenWidth);
         QFETCH(int, screenHeight);
         platform::Screen::Override(platform::Screen::Pixels(screenWidth, screenHeight));
-        game::GameWindow& window = ShowGame(name);
+        game::GameWindow& window = showGame(name);
         // The size the window should have: its design, adapted to the screen
         // only for the mixed game.
-        platform::Form expected(window.Variant().definition());
-        if (window.Variant().scalesToScreen)
+        platform::Form expected(window.variant().definition());
+        if (window.variant().scalesToScreen)
             SCREENFONTSMALL::ScaleFormToScreen(expected, 0);
         platform::Screen::Override(std::nullopt);
         const double screenW = screenWidth * 15.0;
@@ -58,12 +58,12 @@ private slots:
         QCOMPARE(window.Top(), double(float((screenH - window.Height()) / 2)));
         QCOMPARE(window.Width(), expected.Width());
         QCOMPARE(window.Height(), expected.Height());
-        if (!window.Variant().scalesToScreen) {
+        if (!window.variant().scalesToScreen) {
             // The client area keeps its design size; Width and Height add the frame.
-            QCOMPARE(platform::TwipsX(window.width()), window.Variant().definition().rect.width);
-            QCOMPARE(platform::TwipsY(window.height()), window.Variant().definition().rect.height);
+            QCOMPARE(platform::TwipsX(window.width()), window.variant().definition().rect.width);
+            QCOMPARE(platform::TwipsY(window.height()), window.variant().definition().rect.height);
         } else if (screenWidth != 800) {
-            QVERIFY(window.Width() != window.Variant().definition().rect.width);
+            QVERIFY(window.Width() != window.variant().definition().rect.width);
         }
     }
 
@@ -84,12 +84,12 @@ private slots:
         QFETCH(QString, control);
         QFETCH(int, index);
         static platform::FormDef lacking;
-        lacking = game::CoinsVariant().definition();
+        lacking = game::coinsVariant().definition();
         std::erase_if(lacking.controls, [&](const platform::ControlDef& def) {
             return QLatin1String(def.name) == control && def.index == index;
         });
-        QCOMPARE(lacking.controls.size() + 1, game::CoinsVariant().definition().controls.size());
-        const game::GameVariant variant{"frmLacking", game::CoinsVariant().pairCount,
+        QCOMPARE(lacking.controls.size() + 1, game::coinsVariant().definition().controls.size());
+        const game::GameVariant variant{"frmLacking", game::coinsVariant().pairCount,
                                         []() -> const platform::FormDef& { return lacking; }, false};
         QVERIFY_THROWS_EXCEPTION(std::logic_error, game::GameWindow window(variant));
     }
@@ -99,7 +99,7 @@ private slots:
     void neverAboveOrLeftOfTheScreen_data()
     {
         QTest::addColumn<QString>("name");
-        for (const game::GameVariant* variant : game::AllVariants())
+        for (const game::GameVariant* variant : game::allVariants())
             QTest::addRow("%s", variant->name) << QString::fromLatin1(variant->name);
     }
 
@@ -107,7 +107,7 @@ private slots:
     {
         QFETCH(QString, name);
         platform::Screen::Override(platform::Screen::Pixels(640, 480));
-        game::GameWindow& window = ShowGame(name);
+        game::GameWindow& window = showGame(name);
         platform::Screen::Override(std::nullopt);
         QVERIFY(window.Left() >= 0);
         QVERIFY(window.Top() >= 0);

@@ -120,7 +120,7 @@ class TestTextFit : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { game::RegisterGameWindows(); }
+    void initTestCase() { game::registerGameWindows(); }
     void cleanup()
     {
         platform::Forms::Instance().UnloadAll();

@@ -17,7 +17,7 @@
 #include <cmath>
 #include <stdexcept>
 
-using testsupport::MeanDifference;
+using testsupport::meanDifference;
 
 namespace {
 
@@ -145,7 +145,7 @@ private slots:
         QImage moved(size, QImage::Format_ARGB32_Premultiplied);
         moved.fill(transparent ? Qt::transparent : Qt::white);
         QPainter(&moved).drawImage(1, 0, own);
-        const double sameAsMoved = MeanDifference(moved, own);
+        const double sameAsMoved = meanDifference(moved, own);
         QCOMPARE(QFile::exists(QString(":/pictures/%1@1.5x.%2").arg(name, extension)), unscaled);
         const struct {
             double density;
@@ -163,7 +163,7 @@ private slots:
             else
                 QVERIFY2(isFullyOpaque(dense), variant.suffix);
             const QImage shrunk = dense.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            const double difference = MeanDifference(shrunk, own);
+            const double difference = meanDifference(shrunk, own);
             QVERIFY2(difference < sameAsMoved / 2,
                      qPrintable(QString("%1 differs by %2, the picture moved a pixel by %3")
                                     .arg(variant.suffix).arg(difference).arg(sameAsMoved)));

@@ -12,7 +12,7 @@
 
 namespace testsupport {
 
-inline QStringList& EventLog()
+inline QStringList& eventLog()
 {
     static QStringList log;
     return log;
@@ -21,23 +21,23 @@ inline QStringList& EventLog()
 class LoggedForm : public platform::Form {
 public:
     explicit LoggedForm(const platform::FormDef& def) : Form(def) {}
-    void Form_Load() override { EventLog() << Name() + ".Load"; }
-    void Form_Activate() override { EventLog() << Name() + ".Activate"; }
+    void Form_Load() override { eventLog() << Name() + ".Load"; }
+    void Form_Activate() override { eventLog() << Name() + ".Activate"; }
 };
 
 // Registers a window under its definition's name; the definition must
 // outlive the registration (tests keep theirs in statics).
-inline void RegisterLogged(const platform::FormDef& def)
+inline void registerLogged(const platform::FormDef& def)
 {
     platform::Forms::Instance().Register(QString::fromLatin1(def.name),
                                          [&def] { return new LoggedForm(def); });
 }
 
 // Unloads every window and lets Qt delete them, so the next test starts clean.
-inline void UnloadEverything()
+inline void unloadEverything()
 {
-    testsupport::UnloadEveryWindow();
-    EventLog().clear();
+    testsupport::unloadEveryWindow();
+    eventLog().clear();
 }
 
 }  // namespace testsupport

@@ -15,7 +15,7 @@
 #include <QtTest>
 
 using namespace platform;
-using testsupport::EventLog;
+using testsupport::eventLog;
 
 namespace {
 
@@ -81,7 +81,7 @@ bool showSettled(const char* name)
     QWidget* window = form(name).window();
     const bool active = QTest::qWaitForWindowActive(window);
     QCoreApplication::processEvents();
-    EventLog().clear();
+    eventLog().clear();
     return active;
 }
 
@@ -101,22 +101,22 @@ private slots:
     void initTestCase()
     {
         for (const FormDef* def : {&defA(), &defB(), &defFrame(), &defChild1(), &defChild2()})
-            testsupport::RegisterLogged(*def);
+            testsupport::registerLogged(*def);
         Forms::Instance().setEndHandler([] {});
     }
     void cleanup()
     {
-        testsupport::UnloadEverything();
+        testsupport::unloadEverything();
         Screen::Override(std::nullopt);
     }
 
     void firstShowRaisesLoadThenActivateOnce()
     {
         Forms::Instance().Show("frmA");
-        QCOMPARE(EventLog(), QStringList({"frmA.Load", "frmA.Activate"}));
+        QCOMPARE(eventLog(), QStringList({"frmA.Load", "frmA.Activate"}));
         QVERIFY(QTest::qWaitForWindowActive(&form("frmA")));
         QCoreApplication::processEvents();
-        QCOMPARE(EventLog(), QStringList({"frmA.Load", "frmA.Activate"}));
+        QCOMPARE(eventLog(), QStringList({"frmA.Load", "frmA.Activate"}));
         QCOMPARE(Forms::Instance().ActiveForm(), &form("frmA"));
     }
 
@@ -125,16 +125,16 @@ private slots:
         QVERIFY(showSettled("frmA"));
         Forms::Instance().Show("frmA");
         QCoreApplication::processEvents();
-        QCOMPARE(EventLog(), QStringList());
+        QCOMPARE(eventLog(), QStringList());
     }
 
     void loadAloneRaisesOnlyLoad()
     {
         Form& loaded = Forms::Instance().Load("frmA");
-        QCOMPARE(EventLog(), QStringList({"frmA.Load"}));
+        QCOMPARE(eventLog(), QStringList({"frmA.Load"}));
         QVERIFY(!loaded.isVisible());
         QCOMPARE(&Forms::Instance().Load("frmA"), &loaded);
-        QCOMPARE(EventLog(), QStringList({"frmA.Load"}));
+        QCOMPARE(eventLog(), QStringList({"frmA.Load"}));
     }
 
     void switchingTopLevelWindowsActivatesEach_data()
@@ -149,7 +149,7 @@ private slots:
         QVERIFY(showSettled("frmA"));
         QVERIFY(showSettled("frmB"));
         for (const char* name : {"frmA", "frmB", "frmA"}) {
-            EventLog().clear();
+            eventLog().clear();
             if (byShow) {
                 Forms::Instance().Show(name);
                 QVERIFY(QTest::qWaitForWindowActive(&form(name)));
@@ -157,7 +157,7 @@ private slots:
             } else {
                 QVERIFY(activate(&form(name)));
             }
-            QCOMPARE(EventLog(), QStringList({QString::fromLatin1(name) + ".Activate"}));
+            QCOMPARE(eventLog(), QStringList({QString::fromLatin1(name) + ".Activate"}));
             QCOMPARE(Forms::Instance().ActiveForm(), &form(name));
         }
     }
@@ -175,7 +175,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(before));
         QCoreApplication::processEvents();
         QCOMPARE(&form("frmA"), before);
-        QCOMPARE(EventLog(), QStringList({"frmA.Activate"}));
+        QCOMPARE(eventLog(), QStringList({"frmA.Activate"}));
     }
 
     // Showing a window the child minimised brings it back, in front and
@@ -188,14 +188,14 @@ private slots:
         minimised.showMinimized();
         QTRY_VERIFY(minimised.isMinimized());
         QCoreApplication::processEvents();
-        EventLog().clear();
+        eventLog().clear();
 
         Forms::Instance().Show("frmA");
         QVERIFY(!minimised.isMinimized());
         QVERIFY(minimised.isVisible());
         QVERIFY(QTest::qWaitForWindowActive(&minimised));
         QCOMPARE(Forms::Instance().ActiveForm(), &minimised);
-        QCOMPARE(EventLog(), QStringList({"frmA.Activate"}));
+        QCOMPARE(eventLog(), QStringList({"frmA.Activate"}));
     }
 
     void returningAfterTheActiveWindowWasHiddenActivates()
@@ -204,7 +204,7 @@ private slots:
         QVERIFY(showSettled("frmB"));
         Forms::Instance().Hide("frmB");
         QVERIFY(activate(&form("frmA")));
-        QCOMPARE(EventLog(), QStringList({"frmA.Activate"}));
+        QCOMPARE(eventLog(), QStringList({"frmA.Activate"}));
     }
 
     void showingTwoWindowsAtOnceActivatesEachOnce()
@@ -213,7 +213,7 @@ private slots:
         Forms::Instance().Show("frmB");
         QVERIFY(QTest::qWaitForWindowActive(&form("frmB")));
         QCoreApplication::processEvents();
-        QCOMPARE(EventLog(),
+        QCOMPARE(eventLog(),
                  QStringList({"frmA.Load", "frmA.Activate", "frmB.Load", "frmB.Activate"}));
         QCOMPARE(Forms::Instance().ActiveForm(), &form("frmB"));
     }
@@ -227,14 +227,14 @@ private slots:
         Forms::Instance().Show("frmB");
         QVERIFY(QTest::qWaitForWindowActive(&form("frmB")));
         QCoreApplication::processEvents();
-        EventLog().clear();
+        eventLog().clear();
 
         // The window system answers the first request late: the focus goes
         // to frmA once more, through Qt's own report.
         form("frmA").windowHandle()->requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(&form("frmA")));
         QCOMPARE(QGuiApplication::focusWindow(), form("frmA").windowHandle());
-        QCOMPARE(EventLog(), QStringList());
+        QCOMPARE(eventLog(), QStringList());
         QCOMPARE(Forms::Instance().ActiveForm(), &form("frmB"));
     }
 
@@ -246,11 +246,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&form("MDIMain")));
         QVERIFY(showSettled("frmA"));
         QVERIFY(activate(&form("MDIMain")));
-        EventLog().clear();
+        eventLog().clear();
 
         Forms::Instance().Show("frmChild1");
         QVERIFY(activate(&form("frmA")));
-        QCOMPARE(EventLog(), QStringList({"frmChild1.Load", "frmChild1.Activate", "frmA.Activate"}));
+        QCOMPARE(eventLog(), QStringList({"frmChild1.Load", "frmChild1.Activate", "frmA.Activate"}));
     }
 
     void unloadThenShowBuildsAFreshWindow()
@@ -266,7 +266,7 @@ private slots:
         QVERIFY(old.isNull());
 
         Forms::Instance().Show("frmA");
-        QCOMPARE(EventLog(), QStringList({"frmA.Load", "frmA.Activate"}));
+        QCOMPARE(eventLog(), QStringList({"frmA.Load", "frmA.Activate"}));
         QCOMPARE(form("frmA").Get<Label>("lblValue").Caption(), QString("design"));
         QCOMPARE(form("frmA").Left(), 300.0);
     }
@@ -280,7 +280,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(old.isNull());
         Forms::Instance().Show("frmA");
-        QCOMPARE(EventLog(), QStringList({"frmA.Load", "frmA.Activate"}));
+        QCOMPARE(eventLog(), QStringList({"frmA.Load", "frmA.Activate"}));
     }
 
     void closingTheFrameClosesItsChildWindowsButNotTopLevelOnes()
@@ -308,7 +308,7 @@ private slots:
         otherProgram.show();
         QVERIFY(activate(&otherProgram));
         QVERIFY(activate(&form("frmA")));
-        QCOMPARE(EventLog(), QStringList());
+        QCOMPARE(eventLog(), QStringList());
         QCOMPARE(Forms::Instance().ActiveForm(), &form("frmA"));
     }
 
@@ -317,30 +317,30 @@ private slots:
         Forms::Instance().Start("MDIMain");
         QVERIFY(QTest::qWaitForWindowActive(&form("MDIMain")));
         QCoreApplication::processEvents();
-        EventLog().clear();
+        eventLog().clear();
 
         for (const char* name : {"frmChild1", "frmChild2"}) {
             Forms::Instance().Show(name);
             QCoreApplication::processEvents();
             const QString child = QString::fromLatin1(name);
-            QCOMPARE(EventLog(), QStringList({child + ".Load", child + ".Activate"}));
+            QCOMPARE(eventLog(), QStringList({child + ".Load", child + ".Activate"}));
             QCOMPARE(Forms::Instance().ActiveForm(), &form(name));
             QVERIFY(form(name).isVisible());
             QCOMPARE(form(name).window(), &form("MDIMain"));
-            EventLog().clear();
+            eventLog().clear();
         }
 
         QMdiArea* area = form("MDIMain").MdiArea();
         for (const char* name : {"frmChild1", "frmChild2", "frmChild1"}) {
             area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(form(name).Outer()));
             QCoreApplication::processEvents();
-            QCOMPARE(EventLog(), QStringList({QString::fromLatin1(name) + ".Activate"}));
-            EventLog().clear();
+            QCOMPARE(eventLog(), QStringList({QString::fromLatin1(name) + ".Activate"}));
+            eventLog().clear();
         }
         // Showing a child that is already the active one raises nothing.
         Forms::Instance().Show("frmChild1");
         QCoreApplication::processEvents();
-        QCOMPARE(EventLog(), QStringList());
+        QCOMPARE(eventLog(), QStringList());
     }
 
     void hidingOrUnloadingTheActiveChildActivatesTheNextOnce_data()
@@ -357,7 +357,7 @@ private slots:
         Forms::Instance().Show("frmChild1");
         Forms::Instance().Show("frmChild2");
         QCoreApplication::processEvents();
-        EventLog().clear();
+        eventLog().clear();
 
         if (unload)
             Forms::Instance().Unload("frmChild2");
@@ -365,7 +365,7 @@ private slots:
             Forms::Instance().Hide("frmChild2");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
-        QCOMPARE(EventLog(), QStringList({"frmChild1.Activate"}));
+        QCOMPARE(eventLog(), QStringList({"frmChild1.Activate"}));
         QCOMPARE(Forms::Instance().ActiveForm(), &form("frmChild1"));
     }
 
@@ -375,15 +375,15 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&form("MDIMain")));
         Forms::Instance().Show("frmChild1");
         QCoreApplication::processEvents();
-        EventLog().clear();
+        eventLog().clear();
 
         Forms::Instance().Hide("frmChild1");
         QCoreApplication::processEvents();
         QVERIFY(!form("frmChild1").Outer()->isVisible());
-        QCOMPARE(EventLog(), QStringList());
+        QCOMPARE(eventLog(), QStringList());
         Forms::Instance().Show("frmChild1");
         QCoreApplication::processEvents();
-        QCOMPARE(EventLog(), QStringList({"frmChild1.Activate"}));
+        QCOMPARE(eventLog(), QStringList({"frmChild1.Activate"}));
     }
 
     void switchingBetweenATopLevelWindowAndTheFrame()
@@ -392,30 +392,30 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&form("MDIMain")));
         Forms::Instance().Show("frmChild1");
         QCoreApplication::processEvents();
-        EventLog().clear();
+        eventLog().clear();
 
         Forms::Instance().Show("frmA");
         QVERIFY(QTest::qWaitForWindowActive(&form("frmA")));
         QCoreApplication::processEvents();
-        QCOMPARE(EventLog(), QStringList({"frmA.Load", "frmA.Activate"}));
-        EventLog().clear();
+        QCOMPARE(eventLog(), QStringList({"frmA.Load", "frmA.Activate"}));
+        eventLog().clear();
 
         // Back to the frame: its active child becomes the active window again.
         QVERIFY(activate(&form("MDIMain")));
-        QCOMPARE(EventLog(), QStringList({"frmChild1.Activate"}));
+        QCOMPARE(eventLog(), QStringList({"frmChild1.Activate"}));
         QCOMPARE(Forms::Instance().ActiveForm(), &form("frmChild1"));
-        EventLog().clear();
+        eventLog().clear();
 
         QVERIFY(activate(&form("frmA")));
-        QCOMPARE(EventLog(), QStringList({"frmA.Activate"}));
-        EventLog().clear();
+        QCOMPARE(eventLog(), QStringList({"frmA.Activate"}));
+        eventLog().clear();
 
         // Showing a child while a top-level window is in front activates the
         // child once and brings the frame to the front.
         Forms::Instance().Show("frmChild2");
         QVERIFY(QTest::qWaitForWindowActive(&form("MDIMain")));
         QCoreApplication::processEvents();
-        QCOMPARE(EventLog(), QStringList({"frmChild2.Load", "frmChild2.Activate"}));
+        QCOMPARE(eventLog(), QStringList({"frmChild2.Load", "frmChild2.Activate"}));
     }
 
     void endProgramHidesEveryWindowAndCallsTheEndHandler()
@@ -431,7 +431,7 @@ private slots:
         QVERIFY(Forms::Instance().Ended());
         for (QWidget* widget : QApplication::topLevelWidgets())
             QVERIFY2(!widget->isVisible(), qPrintable(widget->objectName()));
-        QCOMPARE(EventLog(), QStringList());
+        QCOMPARE(eventLog(), QStringList());
         Forms::Instance().setEndHandler([] {});
     }
 };

@@ -67,8 +67,8 @@ class TestGeometry : public QObject {
 private slots:
     void initTestCase()
     {
-        testsupport::RegisterLogged(frameDef());
-        testsupport::RegisterLogged(childDef());
+        testsupport::registerLogged(frameDef());
+        testsupport::registerLogged(childDef());
         // A window not yet framed reckons with the frame the last one got:
         // one framed window first, so every window here knows its frame.
         Form framed(windowWithTwoLabels());
@@ -77,7 +77,7 @@ private slots:
     }
     void cleanup()
     {
-        testsupport::UnloadEverything();
+        testsupport::unloadEverything();
         Screen::Override(std::nullopt);
     }
 

@@ -20,27 +20,27 @@ class Monkey {
 public:
     explicit Monkey(std::uint32_t seed) : random_(seed) {}
 
-    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
-    bool Chance(double p) { return std::bernoulli_distribution(p)(random_); }
+    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+    bool chance(double p) { return std::bernoulli_distribution(p)(random_); }
 
     template <class T>
-    T Pick(const QList<T>& list) { return list.at(Below(int(list.size()))); }
+    T pickOne(const QList<T>& list) { return list.at(below(int(list.size()))); }
 
     // Loaded windows the child can see and click.
-    QList<Form*> VisibleForms() const
+    QList<Form*> visibleForms() const
     {
         QList<Form*> visible;
         for (const QString& name : kAllNames)
-            if (Showing(name) && name != kFrame)
+            if (showing(name) && name != kFrame)
                 visible.append(forms().Find(name));
         return visible;
     }
 
-    QList<GameWindow*> GameWindows() const
+    QList<GameWindow*> gameWindows() const
     {
         QList<GameWindow*> games;
         for (const QString& name : kGameNames)
-            if (GameWindow* window = FindGame(name))
+            if (GameWindow* window = findGame(name))
                 games.append(window);
         return games;
     }
@@ -51,80 +51,80 @@ public:
     QString description;
     int gamesWon = 0;
 
-    void Act(bool frameOpen)
+    void act(bool frameOpen)
     {
         target = nullptr;
         description.clear();
-        const int roll = Below(100);
+        const int roll = below(100);
         if (roll < 50)
-            ClickCard();
+            clickCard();
         else if (roll < 66)
-            ClickControl();
+            clickControl();
         else if (roll < 76)
-            ClickAnywhere();
+            clickAnywhere();
         else if (roll < 82)
-            PressButton(Chance(0.6) ? "cmdExit" : "cmdNew");
+            pressButton(chance(0.6) ? "cmdExit" : "cmdNew");
         else if (roll < 85 && frameOpen) {
             description = QStringLiteral("menu &Basis");
             forms().Find(kFrame)->Get<platform::Menu>(QStringLiteral("aftrek2")).Action()->trigger();
         } else if (roll < 92) {
-            const QString name = frameOpen ? Pick(kAllNames) : Pick(kGameNames);
+            const QString name = frameOpen ? pickOne(kAllNames) : pickOne(kGameNames);
             description = QStringLiteral("Show ") + name;
             forms().Show(name);
         } else if (roll < 96)
-            ActivateTopLevel();
+            activateTopLevel();
         else if (roll < 98)
-            CloseGameWindow();
+            closeGameWindow();
         else
-            ClickCard();
+            clickCard();
     }
 
-    void ClickCard()
+    void clickCard()
     {
-        const QList<GameWindow*> games = GameWindows();
+        const QList<GameWindow*> games = gameWindows();
         if (games.isEmpty())
             return;
         // A child mostly keeps playing the same board, and often remembers
         // where the partner of a turned card lies, so that games are won too.
-        GameWindow* window = games.contains(favourite_.data()) && Chance(0.9) ? favourite_.data() : Pick(games);
+        GameWindow* window = games.contains(favourite_.data()) && chance(0.9) ? favourite_.data() : pickOne(games);
         favourite_ = window;
-        const game::MemoryGame& game = window->Game();
-        int slot = Below(game.SlotCount());
-        if (game.PickStep() == 2 && game.ConditionOf(game.Pick(1)) == Condition::Turned && Chance(0.8))
-            slot = PartnerOf(*window, game.Pick(1));
+        const game::MemoryGame& game = window->game();
+        int slot = below(game.SlotCount());
+        if (game.PickStep() == 2 && game.conditionOf(game.Picks(1)) == Condition::Turned && chance(0.8))
+            slot = partnerOf(*window, game.Picks(1));
         target = window;
         description = QStringLiteral("click card %1 of %2").arg(slot).arg(window->Name());
         const bool running = game.InProgress();
-        QTest::mouseClick(&Slot(*window, slot), Qt::LeftButton);
+        QTest::mouseClick(&slotImage(*window, slot), Qt::LeftButton);
         if (running && !game.InProgress() && game.PairsLeft() == 0)
             ++gamesWon;
     }
 
-    void ClickControl()
+    void clickControl()
     {
-        const QList<Form*> visible = VisibleForms();
+        const QList<Form*> visible = visibleForms();
         if (visible.isEmpty())
             return;
-        Form* form = Pick(visible);
+        Form* form = pickOne(visible);
         QList<platform::Control*> controls;
         for (int i = 0; i < form->ControlCount(); ++i)
             if (QWidget* widget = form->ControlAt(i)->Widget(); widget && widget->isVisible())
                 controls.append(form->ControlAt(i));
         if (controls.isEmpty())
             return;
-        platform::Control* control = Pick(controls);
+        platform::Control* control = pickOne(controls);
         target = dynamic_cast<GameWindow*>(form);
         description = QStringLiteral("click %1(%2) of %3").arg(control->Name()).arg(control->Index()).arg(form->Name());
         QTest::mouseClick(control->Widget(), Qt::LeftButton);
     }
 
-    void ClickAnywhere()
+    void clickAnywhere()
     {
-        const QList<Form*> visible = VisibleForms();
+        const QList<Form*> visible = visibleForms();
         if (visible.isEmpty())
             return;
-        Form* form = Pick(visible);
-        const QPoint point(Below(std::max(1, form->width())), Below(std::max(1, form->height())));
+        Form* form = pickOne(visible);
+        const QPoint point(below(std::max(1, form->width())), below(std::max(1, form->height())));
         QWidget* hit = form->childAt(point);
         if (!hit)
             hit = form;
@@ -133,18 +133,18 @@ public:
         QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(form, point));
     }
 
-    void PressButton(const char* name)
+    void pressButton(const char* name)
     {
-        const QList<GameWindow*> games = GameWindows();
+        const QList<GameWindow*> games = gameWindows();
         if (games.isEmpty())
             return;
-        GameWindow* window = Pick(games);
+        GameWindow* window = pickOne(games);
         target = window;
         description = QStringLiteral("press %1 of %2").arg(QString::fromLatin1(name), window->Name());
-        QTest::mouseClick(&ButtonOf(*window, name), Qt::LeftButton);
+        QTest::mouseClick(&buttonOf(*window, name), Qt::LeftButton);
     }
 
-    void ActivateTopLevel()
+    void activateTopLevel()
     {
         QList<QWidget*> windows;
         for (QWidget* widget : QApplication::topLevelWidgets())
@@ -152,17 +152,17 @@ public:
                 windows.append(widget);
         if (windows.isEmpty())
             return;
-        QWidget* window = Pick(windows);
+        QWidget* window = pickOne(windows);
         description = QStringLiteral("activate ") + window->objectName();
         window->activateWindow();
     }
 
-    void CloseGameWindow()
+    void closeGameWindow()
     {
-        const QList<GameWindow*> games = GameWindows();
+        const QList<GameWindow*> games = gameWindows();
         if (games.isEmpty())
             return;
-        GameWindow* window = Pick(games);
+        GameWindow* window = pickOne(games);
         target = window;
         description = QStringLiteral("close ") + window->Name();
         window->close();

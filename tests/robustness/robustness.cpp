@@ -50,13 +50,13 @@ void collectMessages(QtMsgType type, const QMessageLogContext& context, const QS
 
 void ProgramFixture::initTestCase()
 {
-    RegisterShellWindows();
-    game::RegisterGameWindows();
+    registerShellWindows();
+    game::registerGameWindows();
     forms().setEndHandler([] { ++ends; });
     previousHandler = qInstallMessageHandler(collectMessages);
 }
 
-int Ends() { return ends; }
+int programEnds() { return ends; }
 
 void ProgramFixture::init()
 {
@@ -66,18 +66,18 @@ void ProgramFixture::init()
 
 void ProgramFixture::cleanup()
 {
-    UnloadEveryWindow();
+    unloadEveryWindow();
     QVERIFY2(unexpectedMessages.isEmpty(), qPrintable(unexpectedMessages.join(QLatin1Char('\n'))));
 }
 
-GameWindow* FindGame(const QString& name) { return dynamic_cast<GameWindow*>(forms().Find(name)); }
+GameWindow* findGame(const QString& name) { return dynamic_cast<GameWindow*>(forms().Find(name)); }
 
-platform::Button& ButtonOf(const Form& window, const char* name)
+platform::Button& buttonOf(const Form& window, const char* name)
 {
     return window.Get<platform::Button>(QString::fromLatin1(name));
 }
 
-void Settle()
+void settle()
 {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents();
@@ -89,44 +89,44 @@ void Settle()
     }
 }
 
-void StartProgramAndSettle()
+void startProgramAndSettle()
 {
     forms().Start(kFrame);
-    Settle();
+    settle();
 }
 
-void GoToChooser()
+void goToChooser()
 {
     forms().Find(kFrame)->Get<platform::Menu>(QStringLiteral("aftrek2")).Action()->trigger();
-    Settle();
+    settle();
 }
 
-int MismatchOf(const GameWindow& window, int slot) { return OtherFaceOf(window.Game(), slot); }
+int mismatchOf(const GameWindow& window, int slot) { return otherFaceOf(window.game(), slot); }
 
-bool FreshlyDealt(const GameWindow& window)
+bool freshlyDealt(const GameWindow& window)
 {
-    const game::MemoryGame& game = window.Game();
+    const game::MemoryGame& game = window.game();
     if (game.Guesses() != 0 || !game.InProgress() || game.PairsLeft() != game.PairCount() ||
-        Counter(window) != QLatin1String("0"))
+        counterText(window) != QLatin1String("0"))
         return false;
     for (int slot = 0; slot < game.SlotCount(); ++slot)
-        if (game.ConditionOf(slot) != Condition::Down)
+        if (game.conditionOf(slot) != Condition::Down)
             return false;
     return true;
 }
 
-GameState StateOf(const GameWindow& window)
+GameState stateOf(const GameWindow& window)
 {
-    const game::MemoryGame& game = window.Game();
+    const game::MemoryGame& game = window.game();
     GameState state{game.Guesses(), game.PickStep(), game.InProgress(), {}, {}};
     for (int slot = 0; slot < game.SlotCount(); ++slot) {
-        state.faces.push_back(game.FaceOnSlot(slot));
-        state.dealt.push_back(game.DealtFace(slot));
+        state.faces.push_back(game.faceOnSlot(slot));
+        state.dealt.push_back(game.dealtFace(slot));
     }
     return state;
 }
 
-Form* ActiveWithin(const QString& name)
+Form* activeWithin(const QString& name)
 {
     Form* form = forms().Find(name);
     if (form && form->Kind() == platform::FormKind::MdiFrame)
@@ -135,21 +135,22 @@ Form* ActiveWithin(const QString& name)
     return form;
 }
 
-bool Showing(const QString& name)
+bool showing(const QString& name)
 {
     Form* form = forms().Find(name);
     return form && form->isVisible() && form->Outer()->isVisible();
 }
 
-QString CheckGameWindow(const GameWindow& window)
+QString checkGameWindow(const GameWindow& window)
 {
-    const game::MemoryGame& game = window.Game();
+    const game::MemoryGame& game = window.game();
     const QString name = window.Name();
-    if (Counter(window) != QString::number(game.Guesses()))
-        return name + QStringLiteral(": counter shows %1, the game holds %2").arg(Counter(window)).arg(game.Guesses());
-    if (ButtonOf(window, "cmdNew").isEnabled() == game.InProgress())
+    if (counterText(window) != QString::number(game.Guesses()))
+        return name +
+               QStringLiteral(": counter shows %1, the game holds %2").arg(counterText(window)).arg(game.Guesses());
+    if (buttonOf(window, "cmdNew").isEnabled() == game.InProgress())
         return name + QStringLiteral(": cmdNew enabled while a game runs, or disabled while none does");
-    const QString exit = ButtonOf(window, "cmdExit").Caption();
+    const QString exit = buttonOf(window, "cmdExit").Caption();
     if (exit != (game.InProgress() ? QLatin1String("&Stop") : QLatin1String("&Uit")))
         return name + QStringLiteral(": exit button reads %1").arg(exit);
     if (!window.isWindow() || !window.isVisible())
@@ -161,18 +162,18 @@ QString CheckGameWindow(const GameWindow& window)
     int found = 0;
     int turned = 0;
     for (int slot = 0; slot < game.SlotCount(); ++slot) {
-        const int face = game.DealtFace(slot);
+        const int face = game.dealtFace(slot);
         if (face < 0 || face >= pairs)
             return name + QStringLiteral(": slot %1 was dealt face %2").arg(slot).arg(face);
         ++dealtCount[size_t(face)];
-        const Condition condition = game.ConditionOf(slot);
+        const Condition condition = game.conditionOf(slot);
         const platform::Picture expected =
             condition == Condition::Down
                 ? back
                 : window.Get<platform::Image>(QStringLiteral("imgChoice"), face).GetPicture();
-        if (Slot(window, slot).GetPicture() != expected)
+        if (slotImage(window, slot).GetPicture() != expected)
             return name + QStringLiteral(": slot %1 shows the wrong picture").arg(slot);
-        if (!Slot(window, slot).isVisible())
+        if (!slotImage(window, slot).isVisible())
             return name + QStringLiteral(": slot %1 is hidden").arg(slot);
         found += condition == Condition::Found;
         turned += condition == Condition::Turned;
@@ -190,7 +191,7 @@ QString CheckGameWindow(const GameWindow& window)
     return {};
 }
 
-QString CheckProgram()
+QString checkProgram()
 {
     // Only the windows we own may be on screen: no message box, no stray window.
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -213,8 +214,8 @@ QString CheckProgram()
                 ++instances;
         if (instances > (forms().IsLoaded(name) ? 1 : 0))
             return QStringLiteral("%1 instances of %2 alive").arg(instances).arg(name);
-        if (GameWindow* window = FindGame(name))
-            if (QString wrong = CheckGameWindow(*window); !wrong.isEmpty())
+        if (GameWindow* window = findGame(name))
+            if (QString wrong = checkGameWindow(*window); !wrong.isEmpty())
                 return wrong;
     }
 
@@ -238,7 +239,7 @@ QString CheckProgram()
     }
 
     if (auto* info = dynamic_cast<shell::frminfo*>(forms().Find(QStringLiteral("frminfo")))) {
-        const int ticks = info->TickCount();
+        const int ticks = info->tickCount();
         if (ticks < 0 || ticks > shell::frminfo::kTicks)
             return QStringLiteral("the countdown stands at %1").arg(ticks);
         // Activation empties the bar until the next tick.
@@ -253,7 +254,7 @@ QString CheckProgram()
     return {};
 }
 
-void PostClick(QWidget* widget)
+void postClick(QWidget* widget)
 {
     const QPointF centre = QRectF(widget->rect()).center();
     const QPointF global = widget->mapToGlobal(centre);

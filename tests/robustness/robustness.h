@@ -36,7 +36,7 @@ extern const QStringList kAllNames;
 constexpr int kNeverMs = std::numeric_limits<int>::max();
 
 // How often the program has ended since the test began.
-int Ends();
+int programEnds();
 
 // Every robustness test's set-up: the windows registered, the program's ends
 // counted, and after each test every window unloaded and no unexpected
@@ -49,20 +49,20 @@ private slots:
     void cleanup();
 };
 
-GameWindow* FindGame(const QString& name);
-platform::Button& ButtonOf(const Form& window, const char* name);
+GameWindow* findGame(const QString& name);
+platform::Button& buttonOf(const Form& window, const char* name);
 
 // Delivers what is queued, deletes what is due, and keeps the info screen's
 // clock out of reach.
-void Settle();
-void StartProgramAndSettle();
-void GoToChooser();
+void settle();
+void startProgramAndSettle();
+void goToChooser();
 
 // A slot whose dealt face differs from that of slot.
-int MismatchOf(const GameWindow& window, int slot);
+int mismatchOf(const GameWindow& window, int slot);
 
 // Whether the window shows a game just dealt: nothing turned, nothing found.
-bool FreshlyDealt(const GameWindow& window);
+bool freshlyDealt(const GameWindow& window);
 
 // What a game holds, to tell whether it survived an action aimed elsewhere.
 struct GameState {
@@ -73,18 +73,18 @@ struct GameState {
     std::vector<std::int16_t> dealt;
     bool operator==(const GameState&) const = default;
 };
-GameState StateOf(const GameWindow& window);
+GameState stateOf(const GameWindow& window);
 
 // The window of the program that is active once the named one is in front:
 // for the frame, the child active inside it.
-Form* ActiveWithin(const QString& name);
-bool Showing(const QString& name);
+Form* activeWithin(const QString& name);
+bool showing(const QString& name);
 
 // Every check returns a description of what is wrong, or nothing.
-QString CheckGameWindow(const GameWindow& window);
-QString CheckProgram();
+QString checkGameWindow(const GameWindow& window);
+QString checkProgram();
 
 // A click that waits in the event queue behind whatever is already there.
-void PostClick(QWidget* widget);
+void postClick(QWidget* widget);
 
 }  // namespace testsupport

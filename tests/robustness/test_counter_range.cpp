@@ -26,52 +26,52 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(bool, playToTheEnd);
-        StartProgramAndSettle();
-        GoToChooser();
+        startProgramAndSettle();
+        goToChooser();
         forms().Show(name);
-        Settle();
-        QPointer<GameWindow> window = FindGame(name);
+        settle();
+        QPointer<GameWindow> window = findGame(name);
         QVERIFY(window);
         const int first = 0;
-        const int second = MismatchOf(*window, first);
+        const int second = mismatchOf(*window, first);
         constexpr int kTurns = std::numeric_limits<std::int16_t>::max() + 3;
         for (int turn = 0; turn < kTurns; ++turn) {
             window->imgHidden_Click(first);
             window->imgHidden_Click(second);
         }
-        QCOMPARE(Counter(*window), QStringLiteral("32767"));
-        QVERIFY(window->Game().InProgress());
-        QCOMPARE(CheckGameWindow(*window), QString());
+        QCOMPARE(counterText(*window), QStringLiteral("32767"));
+        QVERIFY(window->game().InProgress());
+        QCOMPARE(checkGameWindow(*window), QString());
 
         // A pair is still found after that.
         window->imgHidden_Click(first);
-        window->imgHidden_Click(PartnerOf(*window, first));
-        QCOMPARE(window->Game().PairsLeft(), window->Game().PairCount() - 1);
-        QCOMPARE(window->Game().ConditionOf(first), Condition::Found);
-        QCOMPARE(Counter(*window), QStringLiteral("32767"));
-        QCOMPARE(CheckGameWindow(*window), QString());
+        window->imgHidden_Click(partnerOf(*window, first));
+        QCOMPARE(window->game().PairsLeft(), window->game().PairCount() - 1);
+        QCOMPARE(window->game().conditionOf(first), Condition::Found);
+        QCOMPARE(counterText(*window), QStringLiteral("32767"));
+        QCOMPARE(checkGameWindow(*window), QString());
 
         if (playToTheEnd) {
-            for (int slot = 0; slot < window->Game().SlotCount(); ++slot)
-                if (window->Game().ConditionOf(slot) == Condition::Down) {
+            for (int slot = 0; slot < window->game().SlotCount(); ++slot)
+                if (window->game().conditionOf(slot) == Condition::Down) {
                     window->imgHidden_Click(slot);
-                    window->imgHidden_Click(PartnerOf(*window, slot));
+                    window->imgHidden_Click(partnerOf(*window, slot));
                 }
-            QCOMPARE(window->Game().PairsLeft(), std::int16_t(0));
-            QVERIFY(!window->Game().InProgress());
+            QCOMPARE(window->game().PairsLeft(), std::int16_t(0));
+            QVERIFY(!window->game().InProgress());
         } else {
-            QCOMPARE(ButtonOf(*window, "cmdExit").Caption(), QStringLiteral("&Stop"));
-            QTest::mouseClick(&ButtonOf(*window, "cmdExit"), Qt::LeftButton);
+            QCOMPARE(buttonOf(*window, "cmdExit").Caption(), QStringLiteral("&Stop"));
+            QTest::mouseClick(&buttonOf(*window, "cmdExit"), Qt::LeftButton);
         }
-        QCOMPARE(ButtonOf(*window, "cmdExit").Caption(), QStringLiteral("&Uit"));
-        QCOMPARE(Counter(*window), QStringLiteral("32767"));
-        QCOMPARE(CheckGameWindow(*window), QString());
+        QCOMPARE(buttonOf(*window, "cmdExit").Caption(), QStringLiteral("&Uit"));
+        QCOMPARE(counterText(*window), QStringLiteral("32767"));
+        QCOMPARE(checkGameWindow(*window), QString());
 
-        QTest::mouseClick(&ButtonOf(*window, "cmdExit"), Qt::LeftButton);
+        QTest::mouseClick(&buttonOf(*window, "cmdExit"), Qt::LeftButton);
         QVERIFY(!forms().IsLoaded(name));
-        Settle();
+        settle();
         QVERIFY(window.isNull());
-        QCOMPARE(CheckProgram(), QString());
+        QCOMPARE(checkProgram(), QString());
     }
 };
 

@@ -17,39 +17,39 @@ private slots:
     void fastSwitching()
     {
         Monkey random(7);
-        StartProgramAndSettle();
-        GoToChooser();
+        startProgramAndSettle();
+        goToChooser();
         const QStringList targets = kGameNames + QStringList{kFrame};
         QString lastShown;
         for (int round = 0; round < 400; ++round) {
-            const QString name = random.Pick(targets);
-            GameWindow* window = FindGame(name);
+            const QString name = random.pickOne(targets);
+            GameWindow* window = findGame(name);
             const bool activates = forms().ActiveForm() != forms().Find(name) || !forms().Find(name);
             if (window && activates) {
                 // One missed turn, so that a new deal shows.
-                const int first = random.Below(window->Game().SlotCount());
+                const int first = random.below(window->game().SlotCount());
                 window->imgHidden_Click(first);
-                window->imgHidden_Click(MismatchOf(*window, first));
-                QVERIFY(!FreshlyDealt(*window));
+                window->imgHidden_Click(mismatchOf(*window, first));
+                QVERIFY(!freshlyDealt(*window));
             }
             forms().Show(name);
             lastShown = name;
-            window = FindGame(name);
+            window = findGame(name);
             if (window && activates)
-                QVERIFY2(FreshlyDealt(*window), qPrintable(QStringLiteral("round %1: %2 kept its old game").arg(round).arg(name)));
-            QCOMPARE(forms().ActiveForm(), ActiveWithin(name));
-            if (random.Chance(0.3))
-                Settle();
+                QVERIFY2(freshlyDealt(*window), qPrintable(QStringLiteral("round %1: %2 kept its old game").arg(round).arg(name)));
+            QCOMPARE(forms().ActiveForm(), activeWithin(name));
+            if (random.chance(0.3))
+                settle();
         }
-        Settle();
+        settle();
         QTest::qWait(50);
-        Settle();
-        QCOMPARE(forms().ActiveForm(), ActiveWithin(lastShown));
+        settle();
+        QCOMPARE(forms().ActiveForm(), activeWithin(lastShown));
         QCOMPARE(QApplication::activeWindow(), forms().Find(lastShown));
-        const QString wrong = CheckProgram();
+        const QString wrong = checkProgram();
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         for (const QString& name : kGameNames)
-            QVERIFY(Showing(name));
+            QVERIFY(showing(name));
     }
 };
 

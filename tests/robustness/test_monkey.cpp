@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kDefaultActions = 8000;
 
-int ActionCount()
+int actionCount()
 {
     bool ok = false;
     const int count = qEnvironmentVariableIntValue("MEMORIE_MONKEY_ACTIONS", &ok);
@@ -36,74 +36,74 @@ private slots:
     void monkey()
     {
         Monkey monkey(20240611);
-        StartProgramAndSettle();
+        startProgramAndSettle();
         bool frameOpen = true;
         int restarts = 0;
         int countdownsEnded = 0;
-        const int actions = ActionCount();
+        const int actions = actionCount();
         for (int step = 0; step < actions; ++step) {
             // What each game held, so that an action aimed elsewhere can be
             // seen to leave it alone.
             std::map<QString, std::pair<QPointer<GameWindow>, GameState>> before;
-            for (GameWindow* window : monkey.GameWindows())
-                before[window->Name()] = {window, StateOf(*window)};
+            for (GameWindow* window : monkey.gameWindows())
+                before[window->Name()] = {window, stateOf(*window)};
             auto* info = dynamic_cast<shell::frminfo*>(forms().Find(QStringLiteral("frminfo")));
-            const int ticksBefore = info ? info->TickCount() : -1;
+            const int ticksBefore = info ? info->tickCount() : -1;
 
             bool ticked = false;
-            if (info && frameOpen && monkey.Chance(0.04)) {
+            if (info && frameOpen && monkey.chance(0.04)) {
                 // A burst of the info screen's clock.
                 ticked = true;
                 monkey.target = nullptr;
                 monkey.description = QStringLiteral("tick the countdown");
-                const int endsBefore = Ends();
-                const int burst = 1 + monkey.Below(40);
+                const int endsBefore = programEnds();
+                const int burst = 1 + monkey.below(40);
                 for (int tick = 0; tick < burst && !forms().Ended(); ++tick)
                     info->Timer1_Timer();
                 if (forms().Ended()) {
                     ++countdownsEnded;
-                    QCOMPARE(Ends(), endsBefore + 1);
+                    QCOMPARE(programEnds(), endsBefore + 1);
                     for (QWidget* widget : QApplication::topLevelWidgets())
                         QVERIFY2(!widget->isVisible(), qPrintable(widget->objectName() + " outlived the end"));
-                    UnloadEveryWindow();
-                    StartProgramAndSettle();
+                    unloadEveryWindow();
+                    startProgramAndSettle();
                     frameOpen = true;
                     ++restarts;
                     continue;
                 }
-                QCOMPARE(Ends(), endsBefore);
-            } else if (frameOpen && monkey.Chance(0.004)) {
+                QCOMPARE(programEnds(), endsBefore);
+            } else if (frameOpen && monkey.chance(0.004)) {
                 // The main window closed: the shell goes, the games stay.
                 monkey.target = nullptr;
                 monkey.description = QStringLiteral("close the main window");
                 forms().Find(kFrame)->close();
                 frameOpen = false;
             } else {
-                monkey.Act(frameOpen);
+                monkey.act(frameOpen);
             }
-            Settle();
+            settle();
 
             const QString context = QStringLiteral("step %1 (%2): ").arg(step).arg(monkey.description);
-            const QString wrong = CheckProgram();
+            const QString wrong = checkProgram();
             QVERIFY2(wrong.isEmpty(), qPrintable(context + wrong));
 
             for (const auto& [name, entry] : before) {
                 GameWindow* window = entry.first;
-                if (!window || window == monkey.target || FindGame(name) != window)
+                if (!window || window == monkey.target || findGame(name) != window)
                     continue;
-                QVERIFY2(StateOf(*window) == entry.second || FreshlyDealt(*window),
+                QVERIFY2(stateOf(*window) == entry.second || freshlyDealt(*window),
                          qPrintable(context + name + " lost its game"));
             }
             info = dynamic_cast<shell::frminfo*>(forms().Find(QStringLiteral("frminfo")));
             if (info && ticksBefore >= 0 && !ticked)
-                QVERIFY2(info->TickCount() == ticksBefore, qPrintable(context + "the countdown moved"));
+                QVERIFY2(info->tickCount() == ticksBefore, qPrintable(context + "the countdown moved"));
 
             if (!frameOpen) {
                 QVERIFY2(!forms().IsLoaded(kFrame), qPrintable(context + "the frame is back"));
-                if (monkey.GameWindows().isEmpty()) {
+                if (monkey.gameWindows().isEmpty()) {
                     // Nothing left on screen: the program is over; start it again.
-                    UnloadEveryWindow();
-                    StartProgramAndSettle();
+                    unloadEveryWindow();
+                    startProgramAndSettle();
                     frameOpen = true;
                     ++restarts;
                 }

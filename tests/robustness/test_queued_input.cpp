@@ -32,48 +32,48 @@ private slots:
     void unloadWithClicksQueued()
     {
         QFETCH(QString, name);
-        StartProgramAndSettle();
-        GoToChooser();
+        startProgramAndSettle();
+        goToChooser();
         forms().Show(name);
-        Settle();
-        QPointer<GameWindow> old = FindGame(name);
+        settle();
+        QPointer<GameWindow> old = findGame(name);
         QVERIFY(old);
-        QTest::mouseClick(&ButtonOf(*old, "cmdExit"), Qt::LeftButton);  // Stop
-        QCOMPARE(ButtonOf(*old, "cmdExit").Caption(), QStringLiteral("&Uit"));
+        QTest::mouseClick(&buttonOf(*old, "cmdExit"), Qt::LeftButton);  // Stop
+        QCOMPARE(buttonOf(*old, "cmdExit").Caption(), QStringLiteral("&Uit"));
 
-        PostClick(&ButtonOf(*old, "cmdExit"));  // Uit
-        for (int slot = 0; slot < old->Game().SlotCount(); slot += 3)
-            PostClick(&Slot(*old, slot));
-        PostClick(&ButtonOf(*old, "cmdNew"));
-        PostClick(&Slot(*old, 1));
+        postClick(&buttonOf(*old, "cmdExit"));  // Uit
+        for (int slot = 0; slot < old->game().SlotCount(); slot += 3)
+            postClick(&slotImage(*old, slot));
+        postClick(&buttonOf(*old, "cmdNew"));
+        postClick(&slotImage(*old, 1));
         // The chooser opens the window anew ...
         const char* chooserButton = name == QLatin1String("frmmunten")   ? "cmdplus"
                                     : name == QLatin1String("frmbiljet") ? "cmdmin"
                                                                          : "Command2";
-        PostClick(&ButtonOf(*forms().Find(QStringLiteral("frmSplash")), chooserButton));
+        postClick(&buttonOf(*forms().Find(QStringLiteral("frmSplash")), chooserButton));
         // ... and the old window's exit button is pressed once more.
-        PostClick(&ButtonOf(*old, "cmdExit"));
-        PostClick(&ButtonOf(*old, "cmdExit"));
+        postClick(&buttonOf(*old, "cmdExit"));
+        postClick(&buttonOf(*old, "cmdExit"));
 
-        Settle();
-        Settle();
+        settle();
+        settle();
         QVERIFY(old.isNull());
-        GameWindow* fresh = FindGame(name);
+        GameWindow* fresh = findGame(name);
         QVERIFY2(fresh, "the window opened anew was unloaded by the old one's clicks");
         QVERIFY(fresh->isVisible());
-        QVERIFY(FreshlyDealt(*fresh));
-        QCOMPARE(CheckProgram(), QString());
+        QVERIFY(freshlyDealt(*fresh));
+        QCOMPARE(checkProgram(), QString());
     }
 
     // The main window closes with clicks, a menu choice and clock ticks for
     // its children still on their way: they reach windows that are gone.
     void frameClosedWithInputQueued()
     {
-        StartProgramAndSettle();
-        GoToChooser();
+        startProgramAndSettle();
+        goToChooser();
         Form& chooser = *forms().Find(QStringLiteral("frmSplash"));
-        PostClick(&ButtonOf(chooser, "Command1"));  // the info screen, with its clock
-        Settle();
+        postClick(&buttonOf(chooser, "Command1"));  // the info screen, with its clock
+        settle();
         QPointer<Form> info = forms().Find(QStringLiteral("frminfo"));
         QVERIFY(info);
         auto& timer = info->Get<platform::Timer>(QStringLiteral("Timer1"));
@@ -85,20 +85,20 @@ private slots:
 
         Form* frame = forms().Find(kFrame);
         QMetaObject::invokeMethod(frame, "close", Qt::QueuedConnection);
-        PostClick(&ButtonOf(chooser, "Command1"));
-        PostClick(&ButtonOf(chooser, "cmdplus"));
-        PostClick(&ButtonOf(*forms().Find(QStringLiteral("frmmecenaat1")), "cmdkombinnen"));
+        postClick(&buttonOf(chooser, "Command1"));
+        postClick(&buttonOf(chooser, "cmdplus"));
+        postClick(&buttonOf(*forms().Find(QStringLiteral("frmmecenaat1")), "cmdkombinnen"));
         QMetaObject::invokeMethod(frame->Get<platform::Menu>(QStringLiteral("aftrek2")).Action(), "trigger",
                                   Qt::QueuedConnection);
-        Settle();
-        Settle();
+        settle();
+        settle();
 
         QVERIFY(info.isNull());
         QVERIFY(!forms().IsLoaded(kFrame));
         for (const QString& name : kChildNames)
             QVERIFY2(!forms().IsLoaded(name), qPrintable(name));
-        QCOMPARE(Ends(), 0);
-        QCOMPARE(CheckProgram(), QString());
+        QCOMPARE(programEnds(), 0);
+        QCOMPARE(checkProgram(), QString());
     }
 };
 

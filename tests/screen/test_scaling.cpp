@@ -84,7 +84,7 @@ public:
     FakeControl(ControlKind kind, std::string refuses)
         : Control(QStringLiteral("fake"), -1), kind_(kind), refuses_(std::move(refuses))
     {
-        for (const char* name : AllProperties)
+        for (const char* name : kAllProperties)
             values_[name] = 1000;
     }
     ControlKind Kind() const override { return kind_; }
@@ -104,8 +104,8 @@ public:
         return true;
     }
 
-    static constexpr const char* AllProperties[] = {"Left", "Top", "Width", "Height", "X1", "Y1", "X2", "Y2",
-                                                    "ScaleWidth", "ScaleHeight", "ButtonWidth", "ButtonHeight"};
+    static constexpr const char* kAllProperties[] = {"Left", "Top", "Width", "Height", "X1", "Y1", "X2", "Y2",
+                                                     "ScaleWidth", "ScaleHeight", "ButtonWidth", "ButtonHeight"};
     QStringList writes;
 
 private:
@@ -242,7 +242,7 @@ void TestScaling::fontRule()
     platform::Control& button = control(window, QStringLiteral("cmdNew"));
     button.setFont(QStringLiteral("MS Sans Serif"), before, false);
 
-    SCREENFONTSMALL::ScaleFont(button, factor);
+    SCREENFONTSMALL::scaleFont(button, factor);
 
     QCOMPARE(button.FontSize().value_or(-1), after);
     QCOMPARE(button.FontName().value_or(QString()),
@@ -417,10 +417,10 @@ void TestScaling::kinds()
     const double xf = xfFor(1280);
     const double yf = yfFor(1024);
 
-    SCREENFONTSMALL::ScaleGeometry(fake, xf, yf);
+    SCREENFONTSMALL::scaleGeometry(fake, xf, yf);
 
     QCOMPARE(fake.writes, order);
-    for (const char* name : FakeControl::AllProperties) {
+    for (const char* name : FakeControl::kAllProperties) {
         const QString property = QString::fromLatin1(name);
         if (property == refuses)
             continue;

@@ -36,8 +36,8 @@ int main(int argc, char* argv[])
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    RegisterShellWindows();
-    game::RegisterGameWindows();
+    registerShellWindows();
+    game::registerGameWindows();
     auto& forms = platform::Forms::Instance();
     forms.setEndHandler([] {});
 

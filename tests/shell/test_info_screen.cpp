@@ -36,7 +36,7 @@ void pressStop() { chooser().Get<platform::Button>(QStringLiteral("Command1")).C
 // `ticking` false the real timer is stopped so the test drives every tick.
 frminfo& openInfo(bool ticking = false)
 {
-    testsupport::StartProgram();
+    testsupport::startProgram();
     forms().Find(QStringLiteral("MDIForm2"))->Get<platform::Menu>(QStringLiteral("aftrek2")).Click();
     pressStop();
     auto& info = forms().Get<frminfo>(QStringLiteral("frminfo"));
@@ -53,8 +53,8 @@ ProgressBar& progressBar(frminfo& info) { return info.Get<ProgressBar>(QStringLi
 class TestInfoScreen : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { testsupport::RegisterWindows(); }
-    void cleanup() { testsupport::ResetProgram(); }
+    void initTestCase() { testsupport::registerWindows(); }
+    void cleanup() { testsupport::resetProgram(); }
 
     void loadFillsTextsAndStartsTimer()
     {
@@ -69,7 +69,7 @@ private slots:
         QCOMPARE(timer.Interval(), 75);
         QCOMPARE(progressBar(info).Min(), 0.0);
         QCOMPARE(progressBar(info).Max(), 150.0);
-        QCOMPARE(info.TickCount(), 0);
+        QCOMPARE(info.tickCount(), 0);
     }
 
     void marqueeScrollsPaddedSlogan_data()
@@ -130,22 +130,22 @@ private slots:
                 info.Get<Timer>(QStringLiteral("Timer1")).setEnabled(false);
             }
             info.Timer1_Timer();
-            QCOMPARE(info.TickCount(), tick);
+            QCOMPARE(info.tickCount(), tick);
             QCOMPARE(bar.Value(), double(tick));
-            QCOMPARE(testsupport::EndCount(), 0);
+            QCOMPARE(testsupport::endCount(), 0);
         }
         QCOMPARE(bar.Value(), bar.Max());
         QVERIFY(bar.isVisible());
 
         info.Timer1_Timer();
-        QCOMPARE(testsupport::EndCount(), 1);
+        QCOMPARE(testsupport::endCount(), 1);
         QVERIFY(forms().Ended());
-        QCOMPARE(info.TickCount(), 0);
+        QCOMPARE(info.tickCount(), 0);
         QVERIFY(!info.Get<Timer>(QStringLiteral("Timer1")).Enabled());
         QCOMPARE(bar.parentWidget(), &info);
         QVERIFY(!bar.Visible());
         QVERIFY(!info.isVisible());
-        QCOMPARE(testsupport::VisibleTopLevelWindows(), QList<QWidget*>{});
+        QCOMPARE(testsupport::visibleTopLevelWindows(), QList<QWidget*>{});
     }
 
     void stopPressedAgain_data()
@@ -172,15 +172,15 @@ private slots:
         info.Get<Timer>(QStringLiteral("Timer1")).setEnabled(false);
         QCOMPARE(forms().ActiveForm(), &info);
         QCOMPARE(progressBar(info).Value(), barAfterPress);
-        QCOMPARE(info.TickCount(), 40);
+        QCOMPARE(info.tickCount(), 40);
         QCOMPARE(&forms().Get<frminfo>(QStringLiteral("frminfo")), &info);
 
         for (int tick = 41; tick <= 150; ++tick)
             info.Timer1_Timer();
-        QCOMPARE(testsupport::EndCount(), 0);
+        QCOMPARE(testsupport::endCount(), 0);
         QCOMPARE(progressBar(info).Value(), 150.0);
         info.Timer1_Timer();
-        QCOMPARE(testsupport::EndCount(), 1);
+        QCOMPARE(testsupport::endCount(), 1);
     }
 
     void progressBarCoversSecondPanel_data()
@@ -230,11 +230,11 @@ private slots:
         QElapsedTimer clock;
         openInfo(true);
         clock.start();
-        QTRY_VERIFY_WITH_TIMEOUT(testsupport::EndCount() > 0, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(testsupport::endCount() > 0, 15000);
         const qint64 elapsed = clock.elapsed();
         QVERIFY2(elapsed >= 10500 && elapsed <= 13000, qPrintable(QString::number(elapsed)));
         QTest::qWait(300);
-        QCOMPARE(testsupport::EndCount(), 1);
+        QCOMPARE(testsupport::endCount(), 1);
     }
 };
 

@@ -66,12 +66,12 @@ bool placedByTheScreen(Form& child)
 class TestShellFlow : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { testsupport::RegisterWindows(); }
-    void cleanup() { testsupport::ResetProgram(); }
+    void initTestCase() { testsupport::registerWindows(); }
+    void cleanup() { testsupport::resetProgram(); }
 
     void startShowsWelcomeCentredInsideMaximisedFrame()
     {
-        Form& frame = testsupport::StartProgram();
+        Form& frame = testsupport::startProgram();
         QVERIFY(frame.isVisible());
         QVERIFY(frame.windowState() & Qt::WindowMaximized);
         QVERIFY(visibleInFrame(QStringLiteral("frmmecenaat1")));
@@ -79,7 +79,7 @@ private slots:
         Form& welcome = *forms().Find(QStringLiteral("frmmecenaat1"));
         QCOMPARE(forms().ActiveForm(), &welcome);
         QCOMPARE(frame.MdiArea()->activeSubWindow(), welcome.Outer());
-        QVERIFY(testsupport::InsideClientArea(welcome));
+        QVERIFY(testsupport::insideClientArea(welcome));
 
         // Placed by the screen's size, measured from the client area's corner.
         QVERIFY(placedByTheScreen(welcome));
@@ -90,7 +90,7 @@ private slots:
     // window puts it at the corner, never at a negative position.
     void childrenKeepTheirPlaceWhenFrameResizes()
     {
-        Form& frame = testsupport::StartProgram();
+        Form& frame = testsupport::startProgram();
         Form& welcome = *forms().Find(QStringLiteral("frmmecenaat1"));
         const QRect placed = welcome.Outer()->geometry();
         frame.showNormal();
@@ -112,7 +112,7 @@ private slots:
     {
         QFETCH(QString, way);
         platform::Screen::Override(platform::Screen::Pixels(320, 240));
-        testsupport::StartProgram();
+        testsupport::startProgram();
         if (!way.isEmpty())
             ::goToChooser(way);
         Form& child = *forms().ActiveForm();
@@ -125,7 +125,7 @@ private slots:
     // its design size and the frame stands in the middle of the screen.
     void restoredFrameIsCentredWithItsDesignClientArea()
     {
-        Form& frame = testsupport::StartProgram();
+        Form& frame = testsupport::startProgram();
         frame.showNormal();
         QTRY_COMPARE(frame.MdiArea()->size(), QSize(platform::PixelsX(9930), platform::PixelsY(6825)));
         const QPoint screenCentre = frame.screen()->geometry().center();
@@ -144,7 +144,7 @@ private slots:
     void goToChooser()
     {
         QFETCH(QString, way);
-        Form& frame = testsupport::StartProgram();
+        Form& frame = testsupport::startProgram();
         ::goToChooser(way);
         QVERIFY(!visibleInFrame(QStringLiteral("frmmecenaat1")));
         QVERIFY(forms().IsLoaded(QStringLiteral("frmmecenaat1")));
@@ -177,7 +177,7 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(QString, window);
-        testsupport::StartProgram();
+        testsupport::startProgram();
         ::goToChooser(QStringLiteral("button"));
         Form& chooser = *forms().Find(QStringLiteral("frmSplash"));
         chooser.Get<platform::Button>(button).Click();
@@ -192,32 +192,32 @@ private slots:
         // A second press brings the same window back to the front.
         chooser.Get<platform::Button>(button).Click();
         QCOMPARE(forms().Find(window), game);
-        for (const QString& other : testsupport::GameWindowNames())
+        for (const QString& other : testsupport::gameWindowNames())
             if (other != window)
                 QVERIFY(!forms().IsLoaded(other));
     }
 
     void allGameWindowsOpenTogether()
     {
-        testsupport::StartProgram();
+        testsupport::startProgram();
         ::goToChooser(QStringLiteral("menu"));
         Form& chooser = *forms().Find(QStringLiteral("frmSplash"));
         for (const char* button : {"cmdplus", "cmdmin", "Command2"})
             chooser.Get<platform::Button>(QString::fromLatin1(button)).Click();
-        for (const QString& name : testsupport::GameWindowNames())
+        for (const QString& name : testsupport::gameWindowNames())
             QVERIFY(forms().Find(name) && forms().Find(name)->isVisible());
     }
 
     void stopButtonOpensInfoScreenInFrame()
     {
-        testsupport::StartProgram();
+        testsupport::startProgram();
         ::goToChooser(QStringLiteral("menu"));
         forms().Find(QStringLiteral("frmSplash"))->Get<platform::Button>(QStringLiteral("Command1")).Click();
         QVERIFY(visibleInFrame(QStringLiteral("frminfo")));
         QVERIFY(visibleInFrame(QStringLiteral("frmSplash")));
         Form& info = *forms().Find(QStringLiteral("frminfo"));
         QCOMPARE(forms().ActiveForm(), &info);
-        QVERIFY(testsupport::InsideClientArea(info));
+        QVERIFY(testsupport::insideClientArea(info));
         QVERIFY(placedByTheScreen(info));
     }
 
@@ -237,7 +237,7 @@ private slots:
     {
         QFETCH(bool, gameOpen);
         QFETCH(bool, infoOpen);
-        QPointer<Form> frame = &testsupport::StartProgram();
+        QPointer<Form> frame = &testsupport::startProgram();
         ::goToChooser(QStringLiteral("menu"));
         Form& chooser = *forms().Find(QStringLiteral("frmSplash"));
         if (infoOpen)
@@ -258,13 +258,13 @@ private slots:
         QVERIFY(QGuiApplication::quitOnLastWindowClosed());
         if (gameOpen) {
             Form* game = forms().Find(QStringLiteral("frmmunten"));
-            QCOMPARE(testsupport::VisibleTopLevelWindows(), QList<QWidget*>{game});
+            QCOMPARE(testsupport::visibleTopLevelWindows(), QList<QWidget*>{game});
             QVERIFY(game->close());
         }
-        QCOMPARE(testsupport::VisibleTopLevelWindows(), QList<QWidget*>{});
+        QCOMPARE(testsupport::visibleTopLevelWindows(), QList<QWidget*>{});
         // A stopped countdown: nothing ends the program behind the child's back.
         QTest::qWait(300);
-        QCOMPARE(testsupport::EndCount(), 0);
+        QCOMPARE(testsupport::endCount(), 0);
     }
 
     // Qt ends its event loop when the last window closes; a game window that
@@ -272,7 +272,7 @@ private slots:
     // as closed, or the program lives on with no window at all.
     void programEndsWhenTheLastGameWindowLeavesAfterTheFrame()
     {
-        testsupport::StartProgram();
+        testsupport::startProgram();
         ::goToChooser(QStringLiteral("menu"));
         forms().Find(QStringLiteral("frmSplash"))->Get<platform::Button>(QStringLiteral("cmdplus")).Click();
         QVERIFY(forms().Find(QStringLiteral("MDIForm2"))->close());
@@ -288,7 +288,7 @@ private slots:
         exitCode = QCoreApplication::exec();
         QCOMPARE(exitCode, 0);
         QVERIFY(!forms().IsLoaded(QStringLiteral("frmmunten")));
-        QCOMPARE(testsupport::EndCount(), 0);
+        QCOMPARE(testsupport::endCount(), 0);
     }
 };
 

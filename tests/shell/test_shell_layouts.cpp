@@ -47,10 +47,10 @@ class TestShellLayouts : public QObject {
 private slots:
     void initTestCase()
     {
-        testsupport::RegisterWindows();
-        testsupport::StartProgram();
+        testsupport::registerWindows();
+        testsupport::startProgram();
     }
-    void cleanupTestCase() { testsupport::ResetProgram(); }
+    void cleanupTestCase() { testsupport::resetProgram(); }
 
     void frameHasCaptionAndMenu()
     {

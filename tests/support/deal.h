@@ -6,19 +6,19 @@
 namespace testsupport {
 
 // The other slot dealt the same face as slot, or -1.
-inline int PartnerOf(const game::MemoryGame& game, int slot)
+inline int partnerOf(const game::MemoryGame& game, int slot)
 {
     for (int other = 0; other < game.SlotCount(); ++other)
-        if (other != slot && game.DealtFace(other) == game.DealtFace(slot))
+        if (other != slot && game.dealtFace(other) == game.dealtFace(slot))
             return other;
     return -1;
 }
 
 // The first slot dealt a face other than slot's, or -1.
-inline int OtherFaceOf(const game::MemoryGame& game, int slot)
+inline int otherFaceOf(const game::MemoryGame& game, int slot)
 {
     for (int other = 0; other < game.SlotCount(); ++other)
-        if (game.DealtFace(other) != game.DealtFace(slot))
+        if (game.dealtFace(other) != game.dealtFace(slot))
             return other;
     return -1;
 }

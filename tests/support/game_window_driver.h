@@ -20,7 +20,7 @@ namespace testsupport {
 
 // Shows a window by name and lets its activation settle, so no late
 // activation deals again behind the test's back.
-inline game::GameWindow& ShowGame(const QString& name)
+inline game::GameWindow& showGame(const QString& name)
 {
     platform::Forms::Instance().Show(name);
     auto& window = dynamic_cast<game::GameWindow&>(*platform::Forms::Instance().Find(name));
@@ -30,53 +30,53 @@ inline game::GameWindow& ShowGame(const QString& name)
     return window;
 }
 
-inline platform::Image& Slot(const game::GameWindow& window, int slot)
+inline platform::Image& slotImage(const game::GameWindow& window, int slot)
 {
     return window.Get<platform::Image>("imgHidden", slot);
 }
 
-inline platform::Picture BackPicture(const game::GameWindow& window)
+inline platform::Picture backPicture(const game::GameWindow& window)
 {
     return window.Get<platform::Image>("imgBack").GetPicture();
 }
 
-inline platform::Picture FacePicture(const game::GameWindow& window, int face)
+inline platform::Picture facePicture(const game::GameWindow& window, int face)
 {
     return window.Get<platform::Image>("imgChoice", face).GetPicture();
 }
 
-inline platform::Button& Button(const game::GameWindow& window, const char* name)
+inline platform::Button& button(const game::GameWindow& window, const char* name)
 {
     return window.Get<platform::Button>(name);
 }
 
-inline QString Counter(const game::GameWindow& window)
+inline QString counterText(const game::GameWindow& window)
 {
     return window.Get<platform::Label>("lblGuesses").Caption();
 }
 
-inline void ClickSlot(const game::GameWindow& window, int slot)
+inline void clickSlot(const game::GameWindow& window, int slot)
 {
-    QTest::mouseClick(&Slot(window, slot), Qt::LeftButton);
+    QTest::mouseClick(&slotImage(window, slot), Qt::LeftButton);
 }
 
-inline void ClickButton(const game::GameWindow& window, const char* name)
+inline void clickButton(const game::GameWindow& window, const char* name)
 {
-    QTest::mouseClick(&Button(window, name), Qt::LeftButton);
+    QTest::mouseClick(&button(window, name), Qt::LeftButton);
 }
 
 // The other slot that was dealt the same face as slot.
-inline int PartnerOf(const game::GameWindow& window, int slot)
+inline int partnerOf(const game::GameWindow& window, int slot)
 {
-    return PartnerOf(window.Game(), slot);
+    return partnerOf(window.game(), slot);
 }
 
 // Slot pairs of the current deal, in order of their first slot.
-inline std::vector<std::pair<int, int>> PairsOfDeal(const game::GameWindow& window)
+inline std::vector<std::pair<int, int>> pairsOfDeal(const game::GameWindow& window)
 {
     std::vector<std::pair<int, int>> pairs;
-    for (int slot = 0; slot < window.Game().SlotCount(); ++slot) {
-        const int partner = PartnerOf(window, slot);
+    for (int slot = 0; slot < window.game().SlotCount(); ++slot) {
+        const int partner = partnerOf(window, slot);
         if (partner > slot)
             pairs.emplace_back(slot, partner);
     }
@@ -84,10 +84,10 @@ inline std::vector<std::pair<int, int>> PairsOfDeal(const game::GameWindow& wind
 }
 
 // A data column "name" with one row per game window.
-inline void AddVariantColumn()
+inline void addVariantColumn()
 {
     QTest::addColumn<QString>("name");
-    for (const game::GameVariant* variant : game::AllVariants())
+    for (const game::GameVariant* variant : game::allVariants())
         QTest::newRow(variant->name) << QString::fromLatin1(variant->name);
 }
 

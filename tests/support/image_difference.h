@@ -10,7 +10,7 @@ namespace testsupport {
 
 // The mean difference per channel (0 to 255) of two images of one size,
 // colours taken over black where they are translucent.
-inline double MeanDifference(const QImage& a, const QImage& b)
+inline double meanDifference(const QImage& a, const QImage& b)
 {
     const QImage x = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QImage y = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);

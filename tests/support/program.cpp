@@ -18,21 +18,21 @@ int ends = 0;
 
 }  // namespace
 
-const QStringList& GameWindowNames()
+const QStringList& gameWindowNames()
 {
     static const QStringList names{QStringLiteral("frmmunten"), QStringLiteral("frmbiljet"),
                                    QStringLiteral("frmMemory")};
     return names;
 }
 
-void RegisterWindows()
+void registerWindows()
 {
-    RegisterShellWindows();
-    game::RegisterGameWindows();
+    registerShellWindows();
+    game::registerGameWindows();
     platform::Forms::Instance().setEndHandler([] { ++ends; });
 }
 
-platform::Form& StartProgram()
+platform::Form& startProgram()
 {
     auto& forms = platform::Forms::Instance();
     forms.Start(QStringLiteral("MDIForm2"));
@@ -42,11 +42,11 @@ platform::Form& StartProgram()
     return frame;
 }
 
-int EndCount() { return ends; }
+int endCount() { return ends; }
 
-void ResetProgram()
+void resetProgram()
 {
-    UnloadEveryWindow();
+    unloadEveryWindow();
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (qobject_cast<platform::Form*>(widget))
             widget->deleteLater();
@@ -55,7 +55,7 @@ void ResetProgram()
     ends = 0;
 }
 
-bool InsideClientArea(platform::Form& child)
+bool insideClientArea(platform::Form& child)
 {
     auto* sub = qobject_cast<QMdiSubWindow*>(child.Outer());
     if (!sub || !sub->mdiArea())
@@ -63,7 +63,7 @@ bool InsideClientArea(platform::Form& child)
     return sub->mdiArea()->viewport()->rect().contains(sub->geometry());
 }
 
-QList<QWidget*> VisibleTopLevelWindows()
+QList<QWidget*> visibleTopLevelWindows()
 {
     QList<QWidget*> windows;
     for (QWidget* widget : QApplication::topLevelWidgets())

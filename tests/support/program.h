@@ -14,23 +14,23 @@ class QWidget;
 namespace testsupport {
 
 // The three game windows the chooser opens.
-const QStringList& GameWindowNames();
+const QStringList& gameWindowNames();
 
 // Registers the shell windows and the game windows, as main() does.
-void RegisterWindows();
+void registerWindows();
 
 // Starts the program as main() does and waits until the frame is on screen.
 // Ends are counted instead of leaving the test.
-platform::Form& StartProgram();
-int EndCount();
+platform::Form& startProgram();
+int endCount();
 
 // Unloads every window and forgets the ends; call between test functions.
-void ResetProgram();
+void resetProgram();
 
 // Whether the child window lies wholly inside the frame's client area.
-bool InsideClientArea(platform::Form& child);
+bool insideClientArea(platform::Form& child);
 
 // The top-level windows on screen now.
-QList<QWidget*> VisibleTopLevelWindows();
+QList<QWidget*> visibleTopLevelWindows();
 
 }  // namespace testsupport

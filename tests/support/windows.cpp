@@ -5,7 +5,7 @@
 
 namespace testsupport {
 
-void UnloadEveryWindow()
+void unloadEveryWindow()
 {
     forms().UnloadAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

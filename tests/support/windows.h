@@ -10,6 +10,6 @@ namespace testsupport {
 inline platform::Forms& forms() { return platform::Forms::Instance(); }
 
 // Unloads every window and lets Qt delete them and finish their events.
-void UnloadEveryWindow();
+void unloadEveryWindow();
 
 }  // namespace testsupport

@@ -60,7 +60,7 @@ public:
 
 void registerCountedGameWindows()
 {
-    for (const game::GameVariant* variant : game::AllVariants())
+    for (const game::GameVariant* variant : game::allVariants())
         forms().Register(QString::fromLatin1(variant->name), [variant] { return new CountedGameWindow(*variant); });
 }
 
@@ -78,12 +78,12 @@ QString exitCaption(const GameWindow& window) { return window.Get<platform::Butt
 // A fresh deal as the child sees it: counter 0, every card down, a game on.
 bool dealtAfresh(const GameWindow& window)
 {
-    const game::MemoryGame& game = window.Game();
+    const game::MemoryGame& game = window.game();
     for (int slot = 0; slot < game.SlotCount(); ++slot)
-        if (game.ConditionOf(slot) != CardCondition::Down ||
-            testsupport::Slot(window, slot).GetPicture() != testsupport::BackPicture(window))
+        if (game.conditionOf(slot) != CardCondition::Down ||
+            testsupport::slotImage(window, slot).GetPicture() != testsupport::backPicture(window))
             return false;
-    return testsupport::Counter(window) == QLatin1String("0") && game.InProgress() &&
+    return testsupport::counterText(window) == QLatin1String("0") && game.InProgress() &&
            !window.Get<platform::Button>("cmdNew").isEnabled() && exitCaption(window) == QLatin1String("&Stop");
 }
 
@@ -115,9 +115,9 @@ const ManagerDraws kTitleBars[] = {
 const ManagerDraws& expectedTitleBar()
 {
     for (const ManagerDraws& entry : kTitleBars)
-        if (testsupport::WindowManager() == QLatin1String(entry.manager))
+        if (testsupport::windowManager() == QLatin1String(entry.manager))
             return entry;
-    qFatal("no title bar known for the window manager %s", qPrintable(testsupport::WindowManager()));
+    qFatal("no title bar known for the window manager %s", qPrintable(testsupport::windowManager()));
 }
 
 // The screen centre of the button the manager draws for what, if it draws one.
@@ -127,8 +127,8 @@ std::optional<QPoint> titleBarButton(QWidget& window, Button what)
     const qsizetype position = buttons.indexOf(what);
     if (position < 0)
         return std::nullopt;
-    const testsupport::TitleBar bar = testsupport::ReadTitleBar(
-        testsupport::Screenshot(), testsupport::ClientRect(window.winId()), testsupport::FrameExtents(window.winId()));
+    const testsupport::TitleBar bar = testsupport::readTitleBar(
+        testsupport::screenshot(), testsupport::clientRect(window.winId()), testsupport::frameExtents(window.winId()));
     if (bar.rightMarks.size() != buttons.size())
         return std::nullopt;
     return bar.rightMarks[position].center();
@@ -138,16 +138,16 @@ std::optional<QPoint> titleBarButton(QWidget& window, Button what)
 // centring rule: (screen - outer size) / 2, within a pixel.
 QString offCentre(QWidget& window)
 {
-    const QRect outer = testsupport::OuterRect(window.winId());
+    const QRect outer = testsupport::outerRect(window.winId());
     const QSize screen = window.screen()->geometry().size();
     const double left = (screen.width() - outer.width()) / 2.0;
     const double top = (screen.height() - outer.height()) / 2.0;
     qInfo("%s under %s: %+.1f, %+.1f px from the rule", qPrintable(window.objectName()),
-          qPrintable(testsupport::WindowManager()), outer.left() - left, outer.top() - top);
+          qPrintable(testsupport::windowManager()), outer.left() - left, outer.top() - top);
     if (std::abs(outer.left() - left) <= 1 && std::abs(outer.top() - top) <= 1 && outer.height() > window.height())
         return {};
     return QStringLiteral("%1 under %2: outer box %3 x %4 at %5, %6; the rule puts it at %7, %8")
-        .arg(window.objectName(), testsupport::WindowManager())
+        .arg(window.objectName(), testsupport::windowManager())
         .arg(outer.width()).arg(outer.height()).arg(outer.left()).arg(outer.top()).arg(left).arg(top);
 }
 
@@ -155,8 +155,8 @@ QString offCentre(QWidget& window)
 // or, for a manager that keeps none, the screen shows the window's pixels.
 bool onTop(QWidget& window)
 {
-    const WId top = testsupport::TopmostWindow();
-    return top ? top == window.winId() : testsupport::ShowsOnTop(window);
+    const WId top = testsupport::topmostWindow();
+    return top ? top == window.winId() : testsupport::showsOnTop(window);
 }
 
 // Waits until the window manager and Qt agree that window is the active
@@ -165,10 +165,10 @@ bool settleOn(QWidget& window)
 {
     if (!QTest::qWaitForWindowActive(&window))
         return false;
-    if (!QTest::qWaitFor([&] { return testsupport::ActiveWindow() == window.winId(); }, 5000))
+    if (!QTest::qWaitFor([&] { return testsupport::activeWindow() == window.winId(); }, 5000))
         return false;
     QTest::qWait(kQuietMs);
-    return QApplication::activeWindow() == &window && testsupport::ActiveWindow() == window.winId();
+    return QApplication::activeWindow() == &window && testsupport::activeWindow() == window.winId();
 }
 
 // A point of the main window's client area that neither a child window nor
@@ -181,7 +181,7 @@ QPoint bareClientPoint(Form& frame)
         bool covered = false;
         for (QMdiSubWindow* sub : frame.MdiArea()->subWindowList())
             covered |= sub->isVisible() && sub->geometry().contains(local);
-        for (QWidget* window : testsupport::VisibleTopLevelWindows())
+        for (QWidget* window : testsupport::visibleTopLevelWindows())
             covered |= window != &frame && window->frameGeometry().contains(area->mapToGlobal(local));
         if (!covered)
             return area->mapToGlobal(local);
@@ -208,8 +208,8 @@ void addTripsAwayAndBack(const char* clickAway)
 // turned within QTRY's five seconds.
 bool turnFirstCard(GameWindow& game)
 {
-    return testsupport::Click(control(game, "imgHidden", 0)) &&
-           QTest::qWaitFor([&game] { return game.Game().ConditionOf(0) == CardCondition::Turned; }, 5000);
+    return testsupport::click(control(game, "imgHidden", 0)) &&
+           QTest::qWaitFor([&game] { return game.game().conditionOf(0) == CardCondition::Turned; }, 5000);
 }
 
 bool activate(QWidget& window, Way way, Form* frame = nullptr)
@@ -218,11 +218,11 @@ bool activate(QWidget& window, Way way, Form* frame = nullptr)
     case Way::Click:
         if (frame) {
             const QPoint point = bareClientPoint(*frame);
-            return !point.isNull() && testsupport::ClickAtScreen(point);
+            return !point.isNull() && testsupport::clickAtScreen(point);
         }
-        return testsupport::Click(window);
+        return testsupport::click(window);
     case Way::Taskbar:
-        return testsupport::ActivateFromTaskbar(window);
+        return testsupport::activateFromTaskbar(window);
     case Way::ProgramRequest:
         window.windowHandle()->requestActivate();
         return true;
@@ -240,12 +240,12 @@ private slots:
     void initTestCase()
     {
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-        testsupport::RegisterWindows();
+        testsupport::registerWindows();
         registerCountedGameWindows();
-        frame_ = &testsupport::StartProgram();
+        frame_ = &testsupport::startProgram();
     }
 
-    void cleanupTestCase() { testsupport::ResetProgram(); }
+    void cleanupTestCase() { testsupport::resetProgram(); }
 
     void startsMaximisedWithTheWelcomeActive()
     {
@@ -256,14 +256,14 @@ private slots:
         QVERIFY(onTop(*frame_));
         Form& welcome = form("frmmecenaat1");
         QVERIFY(welcome.isVisible() && welcome.Outer()->isVisible());
-        QVERIFY(testsupport::InsideClientArea(welcome));
+        QVERIFY(testsupport::insideClientArea(welcome));
         QCOMPARE(forms().ActiveForm(), &welcome);
         QCOMPARE(frame_->MdiArea()->activeSubWindow(), welcome.Outer());
     }
 
     void welcomeButtonLeadsToTheChooser()
     {
-        QVERIFY(testsupport::Click(control(form("frmmecenaat1"), "cmdkombinnen")));
+        QVERIFY(testsupport::click(control(form("frmmecenaat1"), "cmdkombinnen")));
         QTRY_VERIFY(forms().IsLoaded(QStringLiteral("frmSplash")));
         Form& chooser = form("frmSplash");
         QTRY_COMPARE(forms().ActiveForm(), &chooser);
@@ -275,7 +275,7 @@ private slots:
 
     void muntOpensTheCoinsGameInFrontDealt()
     {
-        QVERIFY(testsupport::Click(control(form("frmSplash"), "cmdplus")));
+        QVERIFY(testsupport::click(control(form("frmSplash"), "cmdplus")));
         QTRY_VERIFY(gameWindow("frmmunten"));
         GameWindow& game = *gameWindow("frmmunten");
         QVERIFY(settleOn(game));
@@ -291,7 +291,7 @@ private slots:
     void firstGameWindowIsCentredByItsOuterBox()
     {
         GameWindow& game = *gameWindow("frmmunten");
-        QTRY_VERIFY(testsupport::FrameExtents(game.winId()).top() > 0);
+        QTRY_VERIFY(testsupport::frameExtents(game.winId()).top() > 0);
         const QString off = offCentre(game);
         QVERIFY2(off.isEmpty(), qPrintable(off));
     }
@@ -303,11 +303,11 @@ private slots:
     {
         GameWindow& game = *gameWindow("frmmunten");
         QVERIFY(settleOn(game));
-        const QImage screen = testsupport::Screenshot();
+        const QImage screen = testsupport::screenshot();
         QVERIFY(!screen.isNull());
-        const QRect client = testsupport::ClientRect(game.winId());
-        const QMargins frame = testsupport::FrameExtents(game.winId());
-        const testsupport::TitleBar bar = testsupport::ReadTitleBar(screen, client, frame);
+        const QRect client = testsupport::clientRect(game.winId());
+        const QMargins frame = testsupport::frameExtents(game.winId());
+        const testsupport::TitleBar bar = testsupport::readTitleBar(screen, client, frame);
         QVERIFY2(!bar.bar.isEmpty(), "no title bar above the window");
         QStringList seen;
         for (const QRect& mark : bar.rightMarks)
@@ -315,10 +315,10 @@ private slots:
         if (const QString folder = qEnvironmentVariable("MEMORIE_SHOTS"); !folder.isEmpty())
             screen.copy(QRect(client.topLeft() - QPoint(frame.left(), frame.top()),
                               QSize(client.width() + frame.left() + frame.right(), frame.top() + 1)))
-                .save(QDir(folder).filePath(QStringLiteral("titlebar-%1.png").arg(testsupport::WindowManager())));
+                .save(QDir(folder).filePath(QStringLiteral("titlebar-%1.png").arg(testsupport::windowManager())));
         QVERIFY2(bar.rightMarks.size() == expectedTitleBar().rightButtons.size(),
                  qPrintable(QStringLiteral("%1 draws %2 marks at the right end of the title bar (%3), %4 expected")
-                                .arg(testsupport::WindowManager())
+                                .arg(testsupport::windowManager())
                                 .arg(bar.rightMarks.size())
                                 .arg(seen.join(QStringLiteral(", ")))
                                 .arg(expectedTitleBar().rightButtons.size())));
@@ -330,15 +330,15 @@ private slots:
     {
         GameWindow& game = *gameWindow("frmmunten");
         const auto marks = [&game] {
-            return testsupport::ReadTitleBar(testsupport::Screenshot(), testsupport::ClientRect(game.winId()),
-                                         testsupport::FrameExtents(game.winId()))
+            return testsupport::readTitleBar(testsupport::screenshot(), testsupport::clientRect(game.winId()),
+                                         testsupport::frameExtents(game.winId()))
                 .rightMarks.size();
         };
         const qsizetype before = marks();
         game.windowHandle()->setFlags(game.windowHandle()->flags());
         QTest::qWait(kQuietMs);
         QVERIFY(settleOn(game));
-        QCOMPARE(testsupport::MotifHints(game.winId()).mid(0, 3), (QList<quint32>{0x3, 0x4, 0xa}));
+        QCOMPARE(testsupport::motifHints(game.winId()).mid(0, 3), (QList<quint32>{0x3, 0x4, 0xa}));
         QCOMPARE(marks(), before);
     }
 
@@ -349,10 +349,10 @@ private slots:
         const std::optional<QPoint> button = titleBarButton(game, Button::Maximise);
         if (!button)
             QSKIP("this window manager draws no maximise button on a game window");
-        const QRect before = testsupport::OuterRect(game.winId());
-        QVERIFY(testsupport::ClickAtScreen(*button));
+        const QRect before = testsupport::outerRect(game.winId());
+        QVERIFY(testsupport::clickAtScreen(*button));
         QTest::qWait(kQuietMs);
-        QCOMPARE(testsupport::OuterRect(game.winId()), before);
+        QCOMPARE(testsupport::outerRect(game.winId()), before);
         QVERIFY(!(game.windowState() & Qt::WindowMaximized));
         QVERIFY(settleOn(game));
     }
@@ -374,7 +374,7 @@ private slots:
         QVERIFY(settleOn(*frame_));
         QCOMPARE(forms().ActiveForm(), &form("frmSplash"));
         // Leaving the game window does nothing to it.
-        QCOMPARE(game.Game().ConditionOf(0), CardCondition::Turned);
+        QCOMPARE(game.game().conditionOf(0), CardCondition::Turned);
 
         QVERIFY(activate(game, back));
         QVERIFY(settleOn(game));
@@ -395,7 +395,7 @@ private slots:
         GameWindow& game = *gameWindow("frmmunten");
         const int before = activations().value(game.Name());
         QVERIFY2(turnFirstCard(game), "the first card did not turn");
-        const QString guesses = testsupport::Counter(game);
+        const QString guesses = testsupport::counterText(game);
 
         // Another program's window: no window of ours, and it shows up
         // without taking the focus, so the way under test takes it.
@@ -413,9 +413,9 @@ private slots:
         QVERIFY(settleOn(game));
         QCOMPARE(forms().ActiveForm(), &game);
         QCOMPARE(activations().value(game.Name()), before);
-        QCOMPARE(game.Game().ConditionOf(0), CardCondition::Turned);
-        QCOMPARE(testsupport::Counter(game), guesses);
-        QVERIFY(game.Game().InProgress());
+        QCOMPARE(game.game().conditionOf(0), CardCondition::Turned);
+        QCOMPARE(testsupport::counterText(game), guesses);
+        QVERIFY(game.game().InProgress());
     }
 
     // Minimised through the window manager, the coins window comes back when
@@ -427,22 +427,22 @@ private slots:
         QVERIFY2(turnFirstCard(game), "the first card did not turn");
         // With the manager's own button where it draws one.
         if (const std::optional<QPoint> button = titleBarButton(game, Button::Minimise)) {
-            QVERIFY(testsupport::ClickAtScreen(*button));
+            QVERIFY(testsupport::clickAtScreen(*button));
         } else if (!expectedTitleBar().minimisesAnyway) {
             // The window cannot be minimised at all: nothing to undo.
-            testsupport::Minimise(game.winId());
+            testsupport::minimise(game.winId());
             QTest::qWait(kQuietMs);
-            QVERIFY(testsupport::IsViewable(game.winId()));
+            QVERIFY(testsupport::isViewable(game.winId()));
             QVERIFY(!game.isMinimized());
             QSKIP("this window manager does not minimise a game window: nothing for Show to restore");
         } else {
-            QVERIFY(testsupport::Minimise(game.winId()));
+            QVERIFY(testsupport::minimise(game.winId()));
         }
-        QTRY_VERIFY(!testsupport::IsViewable(game.winId()));
+        QTRY_VERIFY(!testsupport::isViewable(game.winId()));
         QTRY_VERIFY(game.isMinimized());
 
-        QVERIFY(testsupport::Click(control(form("frmSplash"), "cmdplus")));
-        QTRY_VERIFY(testsupport::IsViewable(game.winId()));
+        QVERIFY(testsupport::click(control(form("frmSplash"), "cmdplus")));
+        QTRY_VERIFY(testsupport::isViewable(game.winId()));
         QVERIFY(settleOn(game));
         QVERIFY(!game.isMinimized());
         QVERIFY(onTop(game));
@@ -454,10 +454,10 @@ private slots:
     void stopThenUitClosesTheGameAndTheChooserIsActive()
     {
         QPointer<GameWindow> game = gameWindow("frmmunten");
-        QVERIFY(testsupport::Click(control(*game, "cmdExit")));
+        QVERIFY(testsupport::click(control(*game, "cmdExit")));
         QTRY_COMPARE(exitCaption(*game), QStringLiteral("&Uit"));
         QVERIFY(game->Get<platform::Button>("cmdNew").isEnabled());
-        QVERIFY(testsupport::Click(control(*game, "cmdExit")));
+        QVERIFY(testsupport::click(control(*game, "cmdExit")));
         QTRY_VERIFY(!forms().IsLoaded(QStringLiteral("frmmunten")));
 
         QVERIFY(settleOn(*frame_));
@@ -509,7 +509,7 @@ private slots:
         const std::optional<QPoint> button = titleBarButton(game, Button::Close);
         if (!button)
             QSKIP("this window manager draws no close button on a game window");
-        QVERIFY(testsupport::ClickAtScreen(*button));
+        QVERIFY(testsupport::clickAtScreen(*button));
         QTRY_VERIFY(!forms().IsLoaded(QStringLiteral("frmMemory")));
         // The manager gives the focus to the next window first, as it would
         // before a child's next click.
@@ -535,14 +535,14 @@ private slots:
         QTRY_VERIFY(!(frame_->windowState() & Qt::WindowMaximized));
         const int designWidth = platform::PixelsX(9930);
         const bool restoredToDesign =
-            QTest::qWaitFor([&] { return testsupport::ClientRect(frame_->winId()).width() == designWidth; });
+            QTest::qWaitFor([&] { return testsupport::clientRect(frame_->winId()).width() == designWidth; });
         // marco, about one run in four, ends the maximised state of the main
         // window but keeps the maximised box; a bare Qt window maximised from
         // its first map does not show it. Not yet understood: said, not hidden.
-        if (!restoredToDesign && testsupport::WindowManager() == QLatin1String("marco"))
+        if (!restoredToDesign && testsupport::windowManager() == QLatin1String("marco"))
             QSKIP("marco kept the maximised box on restoring the main window (a known, open fault)");
-        QCOMPARE(testsupport::ClientRect(frame_->winId()).width(), designWidth);
-        QTRY_VERIFY(testsupport::FrameExtents(frame_->winId()).top() > 0);
+        QCOMPARE(testsupport::clientRect(frame_->winId()).width(), designWidth);
+        QTRY_VERIFY(testsupport::frameExtents(frame_->winId()).top() > 0);
         QTest::qWait(kQuietMs);
         QCOMPARE(frame_->MdiArea()->size(), QSize(platform::PixelsX(9930), platform::PixelsY(6825)));
         const QString off = offCentre(*frame_);

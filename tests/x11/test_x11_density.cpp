@@ -14,7 +14,7 @@
 #include <QScreen>
 #include <QTest>
 
-using testsupport::MeanDifference;
+using testsupport::meanDifference;
 
 namespace {
 
@@ -46,13 +46,13 @@ private slots:
     void cardFaceComesFromTheDensePixels()
     {
         QCOMPARE(qApp->devicePixelRatio(), 2.0);
-        game::RegisterGameWindows();
+        game::registerGameWindows();
         platform::Forms::Instance().Show("frmmunten");
         auto& window = dynamic_cast<game::GameWindow&>(*platform::Forms::Instance().Find("frmmunten"));
         QVERIFY(QTest::qWaitForWindowActive(&window));
         auto& slot = window.Get<platform::Image>("imgHidden", 0);
         slot.Click();
-        const QString name = QString::fromLatin1(facePicture(window.Game().DealtFace(0)));
+        const QString name = QString::fromLatin1(facePicture(window.game().dealtFace(0)));
         QVERIFY(!name.isEmpty());
         QTest::qWait(300);
 
@@ -75,9 +75,9 @@ private slots:
         const QImage blownUp = own.scaled(logical, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).scaled(device);
         const QImage fromOwn = own.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 
-        const double dense2 = MeanDifference(onScreen, fromDense);
-        const double blown = MeanDifference(onScreen, blownUp);
-        const double own2 = MeanDifference(onScreen, fromOwn);
+        const double dense2 = meanDifference(onScreen, fromDense);
+        const double blown = meanDifference(onScreen, blownUp);
+        const double own2 = meanDifference(onScreen, fromOwn);
         qInfo("%s on screen: %.2f from 2x, %.2f from 1x blown up, %.2f from 1x scaled", qPrintable(name), dense2,
               blown, own2);
         QVERIFY2(dense2 < 1, "the card face is not the 2x picture");

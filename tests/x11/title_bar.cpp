@@ -50,7 +50,7 @@ QList<QRect> marks(const QImage& screen, int top, int bottom, int from, int to, 
 
 }  // namespace
 
-TitleBar ReadTitleBar(const QImage& screen, QRect client, QMargins frame)
+TitleBar readTitleBar(const QImage& screen, QRect client, QMargins frame)
 {
     TitleBar title;
     title.bar = QRect(client.left(), client.top() - frame.top(), client.width(), frame.top());

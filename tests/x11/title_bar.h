@@ -19,6 +19,6 @@ struct TitleBar {
 // The title bar above client, framed by frame, as screen shows it. The ends
 // searched are wide enough for a row of buttons and narrow enough to miss a
 // title centred in a game window.
-TitleBar ReadTitleBar(const QImage& screen, QRect client, QMargins frame);
+TitleBar readTitleBar(const QImage& screen, QRect client, QMargins frame);
 
 }  // namespace testsupport

@@ -61,9 +61,9 @@ QList<WId> rootWindows(const char* property)
 
 }  // namespace
 
-QString WindowManager() { return qEnvironmentVariable("MEMORIE_WM", QStringLiteral("openbox")); }
+QString windowManager() { return qEnvironmentVariable("MEMORIE_WM", QStringLiteral("openbox")); }
 
-QRect ClientRect(WId window)
+QRect clientRect(WId window)
 {
     QString text;
     if (!run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)}, &text))
@@ -75,16 +75,16 @@ QRect ClientRect(WId window)
     return QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"));
 }
 
-QMargins FrameExtents(WId window)
+QMargins frameExtents(WId window)
 {
     // left, right, top, bottom
     const QList<qint64> frame = numbers(window, "_NET_FRAME_EXTENTS");
     return frame.size() == 4 ? QMargins(int(frame[0]), int(frame[2]), int(frame[1]), int(frame[3])) : QMargins();
 }
 
-QRect OuterRect(WId window) { return ClientRect(window).marginsAdded(FrameExtents(window)); }
+QRect outerRect(WId window) { return clientRect(window).marginsAdded(frameExtents(window)); }
 
-QImage Screenshot()
+QImage screenshot()
 {
     QByteArray png;
     if (!run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")},
@@ -93,10 +93,10 @@ QImage Screenshot()
     return QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
 }
 
-bool ShowsOnTop(QWidget& window)
+bool showsOnTop(QWidget& window)
 {
     const QImage own = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage screen = Screenshot().copy(ClientRect(window.winId()));
+    const QImage screen = screenshot().copy(clientRect(window.winId()));
     if (own.size() != screen.size() || own.isNull())
         return false;
     qsizetype same = 0;
@@ -107,7 +107,7 @@ bool ShowsOnTop(QWidget& window)
     return same * 100 >= looked * 95;
 }
 
-bool ClickAtScreen(QPoint global)
+bool clickAtScreen(QPoint global)
 {
     // No --sync: it waits for the pointer to move, forever when it is there already.
     return run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(global.x()),
@@ -115,29 +115,29 @@ bool ClickAtScreen(QPoint global)
                                            QStringLiteral("1")});
 }
 
-bool Click(QWidget& widget) { return Click(widget, widget.rect().center()); }
+bool click(QWidget& widget) { return click(widget, widget.rect().center()); }
 
-bool Click(QWidget& widget, QPoint local) { return ClickAtScreen(widget.mapToGlobal(local)); }
+bool click(QWidget& widget, QPoint local) { return clickAtScreen(widget.mapToGlobal(local)); }
 
-bool ActivateFromTaskbar(QWidget& window)
+bool activateFromTaskbar(QWidget& window)
 {
     return run(QStringLiteral("xdotool"),
                {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window.winId())});
 }
 
-WId ActiveWindow()
+WId activeWindow()
 {
     const QList<WId> windows = rootWindows("_NET_ACTIVE_WINDOW");
     return windows.isEmpty() ? 0 : windows.first();
 }
 
-WId TopmostWindow()
+WId topmostWindow()
 {
     const QList<WId> windows = rootWindows("_NET_CLIENT_LIST_STACKING");
     return windows.isEmpty() ? 0 : windows.last();
 }
 
-QList<quint32> MotifHints(WId window)
+QList<quint32> motifHints(WId window)
 {
     QList<quint32> values;
     for (const qint64 value : numbers(window, "_MOTIF_WM_HINTS"))
@@ -145,13 +145,13 @@ QList<quint32> MotifHints(WId window)
     return values;
 }
 
-bool Minimise(WId window)
+bool minimise(WId window)
 {
     return run(QStringLiteral("xdotool"),
                {QStringLiteral("windowminimize"), QStringLiteral("--sync"), QString::number(window)});
 }
 
-bool IsViewable(WId window)
+bool isViewable(WId window)
 {
     QString text;
     return run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)}, &text) &&

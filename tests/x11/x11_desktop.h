@@ -13,44 +13,44 @@
 namespace testsupport {
 
 // Moves the pointer to a point on the screen and clicks the left button.
-bool ClickAtScreen(QPoint global);
+bool clickAtScreen(QPoint global);
 // Clicks a widget at a point of its own (its centre by default).
-bool Click(QWidget& widget);
-bool Click(QWidget& widget, QPoint local);
+bool click(QWidget& widget);
+bool click(QWidget& widget, QPoint local);
 
 // Asks the window manager to activate a window, as a taskbar does, and
 // waits until it has.
-bool ActivateFromTaskbar(QWidget& window);
+bool activateFromTaskbar(QWidget& window);
 
 // The window the window manager reports active, and the topmost of the
 // windows it manages; 0 when it reports none.
-WId ActiveWindow();
-WId TopmostWindow();
+WId activeWindow();
+WId topmostWindow();
 
 // The window manager running the test display (run-under-xvfb names it).
-QString WindowManager();
+QString windowManager();
 
 // Where the X server has the window's client area, on the root window.
-QRect ClientRect(WId window);
+QRect clientRect(WId window);
 // The frame the window manager says it drew around the window
 // (_NET_FRAME_EXTENTS), and the outer box it makes with the client area.
-QMargins FrameExtents(WId window);
-QRect OuterRect(WId window);
+QMargins frameExtents(WId window);
+QRect outerRect(WId window);
 
 // The whole screen as the X server shows it (ImageMagick's import).
-QImage Screenshot();
+QImage screenshot();
 // Whether the window's client area lies on top: the screen shows there
 // what the window paints. For managers that keep no stacking list.
-bool ShowsOnTop(QWidget& window);
+bool showsOnTop(QWidget& window);
 
 // The window's _MOTIF_WM_HINTS (flags, functions, decorations, ...); empty
 // when it has none.
-QList<quint32> MotifHints(WId window);
+QList<quint32> motifHints(WId window);
 
 // Minimises a window as its title bar's button or a key of the window
 // manager would, and waits until it is unmapped.
-bool Minimise(WId window);
+bool minimise(WId window);
 // Whether the window is mapped (viewable) on the screen.
-bool IsViewable(WId window);
+bool isViewable(WId window);
 
 }  // namespace testsupport
