@@ -1,6 +1,9 @@
+// Marks windows and cards for a screen reader and installs the interfaces
+// that read the marks.
 #include "platform/accessibility/accessibility.h"
 
 #include "platform/accessibility/accessible_interfaces.h"
+#include "platform/accessibility/marks.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -45,20 +48,6 @@ void MarkAccessibleCard(QAbstractButton* card)
 {
     card->setProperty(kCardProperty, true);
     Rebuild(card);
-}
-
-CardGroup::CardGroup(QWidget* window, const QString& name, const QString& description)
-    : QObject(window), name_(name), description_(description)
-{
-}
-
-QWidget* CardGroup::Window() const { return static_cast<QWidget*>(parent()); }
-
-void CardGroup::SetCards(std::vector<QWidget*> cards)
-{
-    for (QWidget* card : cards)
-        card->setProperty(kGroupProperty, QVariant::fromValue<QObject*>(this));
-    cards_ = std::move(cards);
 }
 
 void LeaveOutOfAccessibleTree(QWidget* widget) { widget->setProperty(kLeftOutProperty, true); }

@@ -1,7 +1,10 @@
+// The accessible interfaces of the program's own widgets and objects, and
+// the factory that hands them to Qt.
 #include "platform/accessibility/accessible_interfaces.h"
 
-#include "platform/accessibility/accessibility.h"
 #include "platform/accessibility/announcer.h"
+#include "platform/accessibility/cardgroup.h"
+#include "platform/accessibility/marks.h"
 #include "platform/controls/image.h"
 #include "platform/controls/statusbar.h"
 

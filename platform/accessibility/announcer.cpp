@@ -1,3 +1,4 @@
+// Spoken news of a window, as notifications a screen reader reads.
 #include "platform/accessibility/announcer.h"
 
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// A push button control, drawn plain or in graphical style.
 #include "platform/controls/button.h"
 #include "platform/controls/palettes.h"
 

@@ -1,3 +1,4 @@
+// What every control adds to its Qt object: unrounded twips, numbers by name, its design font, its click.
 #include "platform/controls/control.h"
 
 #include "platform/forms/handler.h"
@@ -5,7 +6,6 @@
 #include "platform/text/fonts.h"
 #include "platform/desktop/screen.h"
 
-#include <QMouseEvent>
 #include <QWidget>
 
 #include <cmath>
@@ -163,14 +163,6 @@ void Control::setFont(const QString& designFace, double points, bool bold)
 }
 
 void Control::Click() { RunHandler(click_); }
-
-void Control::mouseReleased(const QMouseEvent& event)
-{
-    const bool endsDoubleClick = std::exchange(inDoubleClick_, false);
-    if (!endsDoubleClick && event.button() == Qt::LeftButton && widget_ &&
-        widget_->rect().contains(event.position().toPoint()))
-        Click();
-}
 
 void Control::setParentWidget(QWidget* parent)
 {

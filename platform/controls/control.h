@@ -12,7 +12,6 @@
 #include <optional>
 #include <string_view>
 
-class QMouseEvent;
 class QWidget;
 
 namespace platform {
@@ -89,12 +88,6 @@ protected:
     virtual void fontChanged() {}
     void setSizeTwips(double width, double height);
 
-    // Mouse clicks on controls without a click of their own (labels):
-    // a left-button release inside the control clicks it, except the release
-    // that ends a double-click, which is no second click.
-    void mouseDoubleClicked() { inDoubleClick_ = true; }
-    void mouseReleased(const QMouseEvent& event);
-
 private:
     QString name_;
     int index_;
@@ -104,7 +97,6 @@ private:
     bool hasFont_ = false;
     QString fontName_;
     std::function<void()> click_;
-    bool inDoubleClick_ = false;
 };
 
 }  // namespace platform

@@ -1,3 +1,4 @@
+// Builds one control from its design values.
 #include "platform/controls/controlfactory.h"
 
 #include "platform/controls/button.h"
@@ -6,6 +7,7 @@
 #include "platform/controls/label.h"
 #include "platform/pictures/pictures.h"
 #include "platform/controls/progressbar.h"
+#include "platform/controls/shape.h"
 #include "platform/controls/statusbar.h"
 #include "platform/controls/timer.h"
 

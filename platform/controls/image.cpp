@@ -1,3 +1,4 @@
+// An image control: a picture drawn at its own size or stretched, clicked as a button.
 #include "platform/controls/image.h"
 
 #include "platform/controls/keys.h"

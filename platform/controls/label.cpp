@@ -1,3 +1,4 @@
+// A text label control.
 #include "platform/controls/label.h"
 #include "platform/controls/palettes.h"
 
@@ -5,6 +6,8 @@
 #include "platform/text/textfit.h"
 
 #include <QMouseEvent>
+
+#include <utility>
 
 namespace platform {
 
@@ -71,13 +74,15 @@ void Label::setBorder(bool singleLine)
 void Label::mouseReleaseEvent(QMouseEvent* event)
 {
     QLabel::mouseReleaseEvent(event);
-    mouseReleased(*event);
+    const bool endsDoubleClick = std::exchange(inDoubleClick_, false);
+    if (!endsDoubleClick && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Click();
 }
 
 void Label::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QLabel::mouseDoubleClickEvent(event);
-    mouseDoubleClicked();
+    inDoubleClick_ = true;
 }
 
 }  // namespace platform

@@ -25,6 +25,8 @@ public:
     QFont ShownFont() const;
 
 protected:
+    // A label has no click of its own: a left-button release inside it
+    // clicks it, except the release that ends a double-click.
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void fontChanged() override;
@@ -34,6 +36,7 @@ private:
     void fitToCaption();
     QString caption_;
     bool autoSize_ = false;
+    bool inDoubleClick_ = false;
 };
 
 }  // namespace platform

@@ -1,3 +1,4 @@
+// A menu or menu item control.
 #include "platform/controls/menu.h"
 
 namespace platform {

@@ -1,3 +1,4 @@
+// One shared palette per set of design colours.
 #include "platform/controls/palettes.h"
 
 #include <QHash>

@@ -1,3 +1,4 @@
+// A progress bar control.
 #include "platform/controls/progressbar.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// A status bar control of panels it draws itself.
 #include "platform/controls/statusbar.h"
 
 #include "platform/desktop/screen.h"

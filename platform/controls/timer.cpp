@@ -1,3 +1,4 @@
+// A timer control.
 #include "platform/controls/timer.h"
 
 #include "platform/forms/handler.h"

@@ -1,3 +1,4 @@
+// Whether a display answers before Qt is asked to connect.
 #include "platform/desktop/display.h"
 
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// Screen metrics in twips and the conversions to and from pixels.
 #include "platform/desktop/screen.h"
 
 #include <QGuiApplication>

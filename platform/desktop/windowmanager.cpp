@@ -1,3 +1,4 @@
+// What the X11 window manager is asked: title-bar hints and the frame it draws.
 #include "platform/desktop/windowmanager.h"
 
 #include <QAbstractNativeEventFilter>

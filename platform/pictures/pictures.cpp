@@ -1,3 +1,4 @@
+// The game's pictures: found by name and density, decoded once.
 #include "platform/pictures/pictures.h"
 
 #include <QBuffer>

@@ -4,17 +4,14 @@
 // Each picture is drawn at its own size and at higher densities (Name@2x,
 // some Name@1.5x); a run decodes the one variant its screens need.
 
+#include "platform/pictures/picture.h"
+
 #include <QByteArray>
 #include <QImage>
-#include <QPixmap>
 #include <QString>
 #include <QStringList>
 
-#include <memory>
-
 namespace platform {
-
-using Picture = std::shared_ptr<const QPixmap>;
 
 // The picture called `name` (e.g. "Coin1Cent"), decoded once per run: every
 // call with the same name returns the same object. Its device pixel ratio is

@@ -1,3 +1,4 @@
+// The installed look-alikes of the design faces.
 #include "platform/text/fonts.h"
 
 #include <array>

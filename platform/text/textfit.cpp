@@ -1,3 +1,4 @@
+// The largest font size at which a caption shows whole.
 #include "platform/text/textfit.h"
 
 #include <QCache>

@@ -1,0 +1,25 @@
+// The cards of a board as one accessible group.
+#include "platform/accessibility/cardgroup.h"
+
+#include "platform/accessibility/marks.h"
+
+#include <QVariant>
+#include <QWidget>
+
+namespace platform {
+
+CardGroup::CardGroup(QWidget* window, const QString& name, const QString& description)
+    : QObject(window), name_(name), description_(description)
+{
+}
+
+QWidget* CardGroup::Window() const { return static_cast<QWidget*>(parent()); }
+
+void CardGroup::SetCards(std::vector<QWidget*> cards)
+{
+    for (QWidget* card : cards)
+        card->setProperty(kGroupProperty, QVariant::fromValue<QObject*>(this));
+    cards_ = std::move(cards);
+}
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+// The cards of a board as one group in the accessible tree, with a name and
+// a description of how to play, in the order a listener goes over them.
+// The group belongs to the window that holds the cards.
+
+#include <QObject>
+#include <QString>
+
+#include <vector>
+
+class QWidget;
+
+namespace platform {
+
+class CardGroup : public QObject {
+    Q_OBJECT
+public:
+    CardGroup(QWidget* window, const QString& name, const QString& description);
+
+    void SetCards(std::vector<QWidget*> cards);  // in reading order
+    const std::vector<QWidget*>& Cards() const { return cards_; }
+    const QString& Name() const { return name_; }
+    const QString& Description() const { return description_; }
+    QWidget* Window() const;
+
+private:
+    QString name_;
+    QString description_;
+    std::vector<QWidget*> cards_;
+};
+
+}  // namespace platform
