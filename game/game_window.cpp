@@ -94,12 +94,12 @@ void GameWindow::prepareNextFace()
 void GameWindow::showProgress()
 {
     cmdNew_.setEnabled(!game_.InProgress());
-    cmdExit_.setCaption(game_.InProgress() ? kStopCaption : kExitCaption);
+    cmdExit_.setText(game_.InProgress() ? kStopCaption : kExitCaption);
 }
 
 void GameWindow::cmdExit_Click()
 {
-    if (cmdExit_.Caption() == kExitCaption) {
+    if (cmdExit_.text() == kExitCaption) {
         platform::Forms::Instance().Unload(Name());
         return;
     }
@@ -116,7 +116,7 @@ void GameWindow::imgHidden_Click(int Index)
 
     // The child sees the face even when it is turned back in this same call.
     Slot(Index).setPicture(FacePicture(outcome.face));
-    Slot(Index).Refresh();
+    Slot(Index).repaint();
     if (outcome.kind == TurnOutcome::Kind::FirstCard) {
         board_->Show(outcome);
         return;
@@ -131,7 +131,7 @@ void GameWindow::imgHidden_Click(int Index)
     board_->Show(outcome);
     if (outcome.GameWon) {
         cmdExit_Click();
-        cmdNew_.SetFocus();
+        cmdNew_.setFocus();
     }
 }
 

@@ -42,8 +42,8 @@ void frminfo::Form_Load()
     lblgeld_.setCaption(
         QStringLiteral(" Sinds mijn 60ste verjaardag is de software gratis\r\n via leerportaal.example "));
     auto& bar = ProgressBar1_;
-    bar.setMin(0);
-    bar.setMax(kTicks);
+    bar.setMinimum(0);
+    bar.setMaximum(kTicks);
     EmbedProgressBar(true);
     Timer1_.setEnabled(true);
     auto& status = StatusBar1_;
@@ -61,8 +61,8 @@ void frminfo::Form_Load()
 void frminfo::Form_Activate()
 {
     auto& bar = ProgressBar1_;
-    bar.setMin(0);
-    bar.setMax(kTicks);
+    bar.setMinimum(0);
+    bar.setMaximum(kTicks);
     EmbedProgressBar(true);
     Timer1_.setEnabled(true);
 }
@@ -92,7 +92,7 @@ void frminfo::EmbedProgressBar(bool embed)
     bar.setParentWidget(&status);
     bar.Move(left, top, width, height);
     bar.setVisible(true);
-    bar.setValue(0);
+    bar.setClampedValue(0);
 }
 
 void frminfo::Timer1_Timer()
@@ -121,7 +121,7 @@ void frminfo::Timer1_Timer()
         Forms::Instance().EndProgram();
         return;
     }
-    ProgressBar1_.setValue(tickCount);
+    ProgressBar1_.setClampedValue(tickCount);
 }
 
 }  // namespace shell

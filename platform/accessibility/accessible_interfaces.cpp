@@ -328,9 +328,9 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return group_->Name();
+            return group_->accessibleName();
         if (t == QAccessible::Description)
-            return group_->Description();
+            return group_->accessibleDescription();
         return {};
     }
 

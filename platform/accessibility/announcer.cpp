@@ -38,10 +38,10 @@ void Announcer::Announce(const QString& text)
 // made it the active one; its news follow.
 void Announcer::ShowCurrent()
 {
-    QWidget* window = Window()->window();
-    if (!window->isActiveWindow()) {
+    QWidget* topLevel = Window()->window();
+    if (!topLevel->isActiveWindow()) {
         if (!waitingForWindow_)
-            window->installEventFilter(this);
+            topLevel->installEventFilter(this);
         waitingForWindow_ = true;
         return;
     }

@@ -8,8 +8,8 @@
 
 namespace platform {
 
-CardGroup::CardGroup(QWidget* window, const QString& name, const QString& description)
-    : QObject(window), name_(name), description_(description)
+CardGroup::CardGroup(QWidget* window, const QString& accessibleName, const QString& accessibleDescription)
+    : QObject(window), accessibleName_(accessibleName), accessibleDescription_(accessibleDescription)
 {
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The cards of a board as one group in the accessible tree, with a name and
-// a description of how to play, in the order a listener goes over them.
+// The cards of a board as one group in the accessible tree, with an
+// accessible name and a description of how to play, in the order a listener
+// goes over them.
 // The group belongs to the window that holds the cards.
 
 #include <QObject>
@@ -15,17 +16,17 @@ namespace platform {
 class CardGroup : public QObject {
     Q_OBJECT
 public:
-    CardGroup(QWidget* window, const QString& name, const QString& description);
+    CardGroup(QWidget* window, const QString& accessibleName, const QString& accessibleDescription);
 
     void SetCards(std::vector<QWidget*> cards);  // in reading order
     const std::vector<QWidget*>& Cards() const { return cards_; }
-    const QString& Name() const { return name_; }
-    const QString& Description() const { return description_; }
+    const QString& accessibleName() const { return accessibleName_; }
+    const QString& accessibleDescription() const { return accessibleDescription_; }
     QWidget* Window() const;
 
 private:
-    QString name_;
-    QString description_;
+    QString accessibleName_;
+    QString accessibleDescription_;
     std::vector<QWidget*> cards_;
 };
 

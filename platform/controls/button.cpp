@@ -14,7 +14,7 @@
 namespace platform {
 
 Button::Button(QWidget* parent, const QString& name, int index)
-    : QPushButton(parent), Control(name, index)
+    : QPushButton(parent), Control(this, name, index)
 {
     bindWidget(this, true);
     // The style caches a drawn button per palette: with its own copy, every

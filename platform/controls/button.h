@@ -1,7 +1,7 @@
 #pragma once
-// A push button. The caption may carry an "&" access key. In graphical style
-// the face takes the back colour and the picture is drawn unscaled, centred
-// above the caption and clipped to the button.
+// A push button; its caption is its text, which may carry an "&" access key.
+// In graphical style the face takes the back colour and the picture is drawn
+// unscaled, centred above the caption and clipped to the button.
 
 #include "platform/controls/control.h"
 #include "platform/pictures/picture.h"
@@ -14,10 +14,6 @@ class Button : public QPushButton, public Control {
     Q_OBJECT
 public:
     Button(QWidget* parent, const QString& name, int index = -1);
-
-    QString Caption() const { return text(); }
-    void setCaption(const QString& caption) { setText(caption); }
-    void SetFocus() { setFocus(Qt::OtherFocusReason); }
 
     void setGraphical(bool graphical) { graphical_ = graphical; update(); }
     bool Graphical() const { return graphical_; }

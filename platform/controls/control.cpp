@@ -9,11 +9,13 @@
 #include <QWidget>
 
 #include <cmath>
-#include <utility>
 
 namespace platform {
 
-Control::Control(QString name, int index) : name_(std::move(name)), index_(index) {}
+Control::Control(QObject* self, const QString& name, int index) : object_(self), index_(index)
+{
+    self->setObjectName(name);
+}
 Control::~Control() = default;
 
 void Control::bindWidget(QWidget* widget, bool hasFont)
@@ -80,8 +82,6 @@ void Control::setSizeTwips(double width, double height)
     const TwipsRect r = Geometry();
     Move(r.left, r.top, width, height);
 }
-
-bool Control::Visible() const { return widget_ && !widget_->isHidden(); }
 
 std::optional<double> Control::Number(std::string_view property) const
 {
@@ -153,7 +153,7 @@ bool Control::setFontName(const QString& designFace)
     return true;
 }
 
-void Control::setFont(const QString& designFace, double points, bool bold)
+void Control::setDesignFont(const QString& designFace, double points, bool bold)
 {
     if (!hasFont_)
         return;
@@ -169,7 +169,7 @@ void Control::setParentWidget(QWidget* parent)
     if (!widget_)
         return;
     // A widget given a new parent is hidden: it keeps what it was.
-    const bool visible = Visible();
+    const bool visible = !widget_->isHidden();
     // The widget keeps its geometry, now measured in the new parent.
     widget_->setParent(parent);
     widget_->setVisible(visible);

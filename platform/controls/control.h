@@ -1,9 +1,10 @@
 #pragma once
-// What every control of a window has: a name (and an index inside a control
-// array), a Tag text, a position and size in twips, numeric properties
-// reachable by name, an optional font and a click. The widget's own geometry
-// and visibility are the control's; the twips only add back what rounding to
-// whole pixels took off.
+// What a control of a window has beyond its Qt object: an index inside a
+// control array, a Tag text, a position and size in unrounded twips, the
+// numeric properties the scaling routine reads and writes by name, the design
+// face of its font, and a click handler. Its name is the Qt object's
+// objectName; the widget's own geometry and visibility are the control's, and
+// the twips only add back what rounding to whole pixels took off.
 
 #include <QRect>
 #include <QString>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <string_view>
 
+class QObject;
 class QWidget;
 
 namespace platform {
@@ -23,18 +25,21 @@ struct TwipsRect {
     double height = 0;
 };
 
-// Kinds that the form scaling treats specially. No window of the game has
-// one, but the test is made on every control.
+// Kinds that the scaling routine scales by properties of their own. No
+// window of the game has one, so every control here is Other; the routine
+// still tests each control, and its tests give a stand-in control each kind.
 enum class ControlKind { Other, Line, PictureBox, Toolbar };
 
 class Control {
 public:
-    Control(QString name, int index);
+    // self: the control's own Qt object, which takes the name.
+    Control(QObject* self, const QString& name, int index);
     virtual ~Control();
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
-    const QString& Name() const { return name_; }
+    // The control as a Qt object; its objectName is the control's name.
+    QObject* object() const { return object_; }
     int Index() const { return index_; }  // -1 when not in a control array
     QString Tag;
 
@@ -53,10 +58,6 @@ public:
     void setHeight(double twips);
     void Move(double left, double top, double width, double height);
 
-    // The widget's own state, however it was hidden or shown; it is set
-    // through the widget (QWidget::setVisible).
-    bool Visible() const;
-
     // Numeric properties by name ("Left", "Top", "Width", "Height" on every
     // control with a window; more on some kinds). Reading a property the
     // control lacks gives nothing; writing one returns false.
@@ -69,7 +70,7 @@ public:
     bool setFontSize(double points);
     std::optional<QString> FontName() const;
     bool setFontName(const QString& designFace);
-    void setFont(const QString& designFace, double points, bool bold);
+    void setDesignFont(const QString& designFace, double points, bool bold);
 
     void setClickHandler(std::function<void()> handler) { click_ = std::move(handler); }
     void Click();  // raises the click event as if the user clicked
@@ -89,7 +90,7 @@ protected:
     void setSizeTwips(double width, double height);
 
 private:
-    QString name_;
+    QObject* object_;
     int index_;
     TwipsRect written_;  // unrounded, as last written
     QRect placed_;       // the pixels they gave, where the widget was put

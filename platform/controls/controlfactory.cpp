@@ -52,7 +52,7 @@ Control* CreateControl(const ControlDef& def, QWidget* parent, QObject* owner)
             button->setFaceColour(*def.back);
         if (def.picture)
             button->setPicture(LoadPicture(QString::fromLatin1(def.picture)));
-        button->setCaption(QString::fromUtf8(def.caption));
+        button->setText(QString::fromUtf8(def.caption));
         button->setEnabled(def.enabled);
         control = button;
         break;
@@ -106,7 +106,7 @@ Control* CreateControl(const ControlDef& def, QWidget* parent, QObject* owner)
 
     control->Tag = QString::fromUtf8(def.tag);
     if (def.font.face)
-        control->setFont(QString::fromLatin1(def.font.face), def.font.size, def.font.bold);
+        control->setDesignFont(QString::fromLatin1(def.font.face), def.font.size, def.font.bold);
     if (QWidget* widget = control->Widget()) {
         if (def.tooltip)
             widget->setToolTip(QString::fromUtf8(def.tooltip));

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-Frame::Frame(QWidget* parent, const QString& name, int index) : QFrame(parent), Control(name, index)
+Frame::Frame(QWidget* parent, const QString& name, int index) : QFrame(parent), Control(this, name, index)
 {
     bindWidget(this, true);
     setAutoFillBackground(true);

@@ -11,7 +11,8 @@
 
 namespace platform {
 
-Image::Image(QWidget* parent, const QString& name, int index) : QAbstractButton(parent), Control(name, index)
+Image::Image(QWidget* parent, const QString& name, int index)
+    : QAbstractButton(parent), Control(this, name, index)
 {
     bindWidget(this, false);
     setFocusPolicy(Qt::NoFocus);
@@ -48,8 +49,6 @@ void Image::takeNaturalSize()
     const QSize own = picture_->deviceIndependentSize().toSize();
     setSizeTwips(TwipsX(own.width()), TwipsY(own.height()));
 }
-
-void Image::Refresh() { repaint(); }
 
 namespace {
 

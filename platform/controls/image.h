@@ -27,8 +27,6 @@ public:
     void setPicture(Picture picture);
     bool Stretch() const { return stretch_; }
     void setStretch(bool stretch);
-    // Repaints the control now, before the caller goes on.
-    void Refresh();
     // Scales a picture to this control ahead of showing it, so that showing
     // it later only draws.
     void PrepareStretched(const Picture& picture) const;

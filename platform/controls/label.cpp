@@ -12,7 +12,7 @@
 namespace platform {
 
 Label::Label(QWidget* parent, const QString& name, int index)
-    : QLabel(parent), Control(name, index)
+    : QLabel(parent), Control(this, name, index)
 {
     bindWidget(this, true);
     setTextFormat(Qt::PlainText);

@@ -5,7 +5,7 @@
 
 namespace platform {
 
-Shape::Shape(QWidget* parent, const QString& name, int index) : QWidget(parent), Control(name, index)
+Shape::Shape(QWidget* parent, const QString& name, int index) : QWidget(parent), Control(this, name, index)
 {
     bindWidget(this, false);
 }

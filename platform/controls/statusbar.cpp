@@ -17,7 +17,7 @@ constexpr int kGap = 2;  // pixels between panels and above them
 }
 
 StatusBar::StatusBar(QWidget* parent, const QString& name, int index)
-    : QWidget(parent), Control(name, index)
+    : QWidget(parent), Control(this, name, index)
 {
     bindWidget(this, true);
     clock_.setInterval(1000);
@@ -68,9 +68,9 @@ std::optional<QRect> StatusBar::PanelRect(int part) const
 
 QString StatusBar::PanelDisplay(int number) const
 {
-    const Panel& panel = GetPanel(number);
+    const Panel& shown = GetPanel(number);
     const QLocale dutch(QLocale::Dutch, QLocale::Netherlands);
-    switch (panel.style) {
+    switch (shown.style) {
     case PanelStyle::Date:
         return dutch.toString(QDate::currentDate(), QLocale::ShortFormat);
     case PanelStyle::Time:
@@ -78,7 +78,7 @@ QString StatusBar::PanelDisplay(int number) const
     case PanelStyle::Text:
         break;
     }
-    return panel.text;
+    return shown.text;
 }
 
 void StatusBar::paintEvent(QPaintEvent*)

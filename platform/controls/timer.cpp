@@ -5,7 +5,7 @@
 
 namespace platform {
 
-Timer::Timer(QObject* parent, const QString& name, int index) : QObject(parent), Control(name, index)
+Timer::Timer(QObject* parent, const QString& name, int index) : QObject(parent), Control(this, name, index)
 {
     connect(&timer_, &QTimer::timeout, this, [this] { Tick(); });
 }

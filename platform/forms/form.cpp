@@ -145,7 +145,7 @@ Control* Form::createMenu(const ControlDef& def)
     if (!def.container)
         menus_.insert(name, menuBar()->addMenu(QString::fromUtf8(def.caption)));
     else if (def.container && menus_.contains(QString::fromLatin1(def.container)))
-        menus_[QString::fromLatin1(def.container)]->addAction(menu->Action());
+        menus_[QString::fromLatin1(def.container)]->addAction(menu);
     menu->Tag = QString::fromUtf8(def.tag);
     return menu;
 }
@@ -160,7 +160,7 @@ Control* Form::ControlAt(int position) const
 Control* Form::FindControl(const QString& name, int index) const
 {
     for (Control* control : controls_)
-        if (control->Index() == index && control->Name() == name)
+        if (control->Index() == index && control->object()->objectName() == name)
             return control;
     return nullptr;
 }
@@ -177,7 +177,7 @@ void Form::StopInput()
         if (auto* timer = dynamic_cast<Timer*>(control))
             timer->setEnabled(false);
         else if (auto* menu = dynamic_cast<Menu*>(control))
-            menu->Action()->setEnabled(false);
+            menu->setEnabled(false);
     }
 }
 

@@ -555,7 +555,7 @@ private slots:
         QCOMPARE(Focus(), &exit);
         // A stopped game: "Nieuw spel", "Uit", then the board.
         QTest::keyClick(Focus(), Qt::Key_Return);
-        QCOMPARE(exit.Caption(), QString("&Uit"));
+        QCOMPARE(exit.text(), QString("&Uit"));
         QVERIFY(newGame.isEnabled());
         newGame.setFocus();
         QTest::keyClick(Focus(), Qt::Key_Tab);
@@ -669,7 +669,7 @@ private slots:
         QCOMPARE(heard, expected);
         QCOMPARE(line->child(4)->role(), QAccessible::ProgressBar);
         QCOMPARE(line->child(4)->valueInterface()->currentValue().toInt(),
-                 int(info->Get<platform::ProgressBar>("ProgressBar1").Value()));
+                 info->Get<platform::ProgressBar>("ProgressBar1").value());
         const auto tree = Tree(info->Outer());
         QVERIFY(std::find(tree.begin(), tree.end(), line) != tree.end());
         testsupport::ResetProgram();

@@ -56,7 +56,7 @@ private slots:
         QVERIFY(window.Game().InProgress());
         QCOMPARE(Counter(window), QString("0"));
         QVERIFY(!Button(window, "cmdNew").isEnabled());
-        QCOMPARE(Button(window, "cmdExit").Caption(), QString("&Stop"));
+        QCOMPARE(Button(window, "cmdExit").text(), QString("&Stop"));
         for (int slot = 0; slot < window.Game().SlotCount(); ++slot) {
             QCOMPARE(Slot(window, slot).GetPicture(), BackPicture(window));
             QCOMPARE(window.Game().ConditionOf(slot), Condition::Down);

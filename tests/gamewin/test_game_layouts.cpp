@@ -222,7 +222,7 @@ private slots:
         std::vector<QRect> taken;
         for (int slot = 0; slot < slotCount; ++slot) {
             const auto& image = form->Get<platform::Image>("imgHidden", slot);
-            QVERIFY(image.Visible());
+            QVERIFY(!image.isHidden());
             QVERIFY(image.Stretch());
             QVERIFY(!image.GetPicture());  // empty until the first deal
             QCOMPARE(image.Width(), first.Width());
@@ -255,13 +255,13 @@ private slots:
             QCOMPARE(form->FindControl("imgChoice", index) != nullptr, indexes.contains(index));
         for (int index : indexes) {
             const auto& holder = form->Get<platform::Image>("imgChoice", index);
-            QVERIFY(!holder.Visible());
+            QVERIFY(holder.isHidden());
             QVERIFY(!holder.isVisibleTo(form.get()));
             QCOMPARE(holder.Stretch(), stretch);
             QVERIFY(holder.GetPicture());
         }
         const auto& back = form->Get<platform::Image>("imgBack");
-        QVERIFY(!back.Visible());
+        QVERIFY(back.isHidden());
         QVERIFY(back.Stretch());
         QCOMPARE(back.GetPicture(), platform::LoadPicture("CardBack"));
     }
@@ -333,8 +333,8 @@ private slots:
 
         const auto& newGame = form->Get<platform::Button>("cmdNew");
         const auto& exit = form->Get<platform::Button>("cmdExit");
-        QCOMPARE(newGame.Caption(), QString("&Nieuw spel"));
-        QCOMPARE(exit.Caption(), QString("&Uit"));
+        QCOMPARE(newGame.text(), QString("&Nieuw spel"));
+        QCOMPARE(exit.text(), QString("&Uit"));
         QVERIFY(newGame.isEnabled());
         for (const platform::Button* button : {&newGame, &exit}) {
             QCOMPARE(button->FontName(), std::optional<QString>("MS Sans Serif"));

@@ -66,7 +66,7 @@ private slots:
         QVERIFY(game.InProgress());
         QCOMPARE(Counter(window), QString("0"));
         QVERIFY(!Button(window, "cmdNew").isEnabled());
-        QCOMPARE(Button(window, "cmdExit").Caption(), QString("&Stop"));
+        QCOMPARE(Button(window, "cmdExit").text(), QString("&Stop"));
         std::vector<int> dealt(size_t(game.PairCount()), 0);
         for (int slot = 0; slot < game.SlotCount(); ++slot) {
             QVERIFY(Slot(window, slot).isVisible());
@@ -100,7 +100,7 @@ private slots:
         QVERIFY(!window.Game().InProgress());
         QVERIFY(Button(window, "cmdNew").isEnabled());
         QVERIFY(Button(window, "cmdNew").hasFocus());
-        QCOMPARE(Button(window, "cmdExit").Caption(), QString("&Uit"));
+        QCOMPARE(Button(window, "cmdExit").text(), QString("&Uit"));
         // No message pops up.
         QCOMPARE(QApplication::topLevelWidgets(), windowsBefore);
         QVERIFY(!QApplication::activeModalWidget());
@@ -126,7 +126,7 @@ private slots:
         }
         QCOMPARE(Counter(window), QString::number(int(pairs.size()) + misses));
         QVERIFY(Button(window, "cmdNew").isEnabled());
-        QCOMPARE(Button(window, "cmdExit").Caption(), QString("&Uit"));
+        QCOMPARE(Button(window, "cmdExit").text(), QString("&Uit"));
     }
 
     void missShowsFaceThenBacks_data() { AddVariantColumn(); }
@@ -212,7 +212,7 @@ private slots:
         game::GameWindow& window = ShowGame(name);
         ClickSlot(window, 0);
         ClickButton(window, "cmdExit");
-        QCOMPARE(Button(window, "cmdExit").Caption(), QString("&Uit"));
+        QCOMPARE(Button(window, "cmdExit").text(), QString("&Uit"));
         QVERIFY(Button(window, "cmdNew").isEnabled());
         QVERIFY(!window.Game().InProgress());
         // The stopped board stays as it was: the turned card keeps its face.
@@ -243,7 +243,7 @@ private slots:
         QVERIFY(window.Game().InProgress());
         QCOMPARE(Counter(window), QString("0"));
         QVERIFY(!Button(window, "cmdNew").isEnabled());
-        QCOMPARE(Button(window, "cmdExit").Caption(), QString("&Stop"));
+        QCOMPARE(Button(window, "cmdExit").text(), QString("&Stop"));
     }
 
     void closingDiscardsTheGame_data() { AddVariantColumn(); }
@@ -277,7 +277,7 @@ private slots:
             ClickSlot(window, b);
         }
         QCOMPARE(Counter(window), QString("32767"));
-        QCOMPARE(Button(window, "cmdExit").Caption(), QString("&Uit"));
+        QCOMPARE(Button(window, "cmdExit").text(), QString("&Uit"));
     }
 };
 

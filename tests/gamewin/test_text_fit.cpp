@@ -75,7 +75,7 @@ Caption captionOf(Label& label)
 {
     const QImage picture = label.grab().toImage();
     const QRect area = label.contentsRect();
-    return {label.Name(), picture, area,
+    return {label.objectName(), picture, area,
             inkIn(picture, area, label.palette().color(QPalette::WindowText), label.palette().color(QPalette::Window)),
             label.font(), label.ShownFont()};
 }
@@ -90,7 +90,7 @@ Caption captionOf(Button& button)
     const QRect area =
         button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).adjusted(2, 2, -2, -2);
     const QPalette::ColorGroup group = button.isEnabled() ? QPalette::Active : QPalette::Disabled;
-    return {button.Name(), picture, area,
+    return {button.objectName(), picture, area,
             inkIn(picture, area, button.palette().color(group, QPalette::ButtonText),
                   button.palette().color(group, QPalette::Button)),
             button.font(), button.ShownFont()};

@@ -189,7 +189,7 @@ private slots:
         for (int position = 0; position < form.ControlCount(); ++position) {
             const Control* at = form.ControlAt(position);
             QVERIFY(at);
-            QCOMPARE(at->Name(), QString::fromLatin1(def.controls[size_t(position)].name));
+            QCOMPARE(at->object()->objectName(), QString::fromLatin1(def.controls[size_t(position)].name));
             QCOMPARE(at->Index(), def.controls[size_t(position)].index);
         }
         QVERIFY(!form.ControlAt(-1));
@@ -229,13 +229,13 @@ private slots:
         QCOMPARE(top->text(), QString("OPENEN "));
         QVERIFY(top->menu());
         auto& item = form.Get<Menu>("mnuBasis");
-        QCOMPARE(top->menu()->actions(), QList<QAction*>({item.Action()}));
-        QCOMPARE(item.Caption(), QString("&Basis"));
+        QCOMPARE(top->menu()->actions(), QList<QAction*>({&item}));
+        QCOMPARE(item.text(), QString("&Basis"));
         QVERIFY(!item.Number("Left"));
 
         int clicks = 0;
         item.setClickHandler([&clicks] { ++clicks; });
-        item.Action()->trigger();
+        item.trigger();
         QCOMPARE(clicks, 1);
     }
 
@@ -246,20 +246,20 @@ private slots:
         Form form(testWindow());
         auto& label = form.Get<Label>("lblBig");
         QWidget* widget = label.Widget();
-        QVERIFY(label.Visible());
+        QVERIFY(!label.isHidden());
         widget->hide();
-        QVERIFY(!label.Visible());
+        QVERIFY(label.isHidden());
         label.setVisible(true);
         QVERIFY(!widget->isHidden());
-        QVERIFY(label.Visible());
+        QVERIFY(!label.isHidden());
         label.setVisible(false);
         QVERIFY(widget->isHidden());
         QWidget elsewhere;
         label.setParentWidget(&elsewhere);
-        QVERIFY(!label.Visible());
+        QVERIFY(label.isHidden());
         label.setVisible(true);
         label.setParentWidget(&form);
-        QVERIFY(label.Visible());
+        QVERIFY(!label.isHidden());
         QVERIFY(!widget->isHidden());
     }
 

@@ -138,7 +138,7 @@ private slots:
         image.installEventFilter(&counter);
         image.setPicture(solidPicture(40, 20, Qt::blue));
         QCOMPARE(counter.count, 0);  // an ordinary change waits for the event loop
-        image.Refresh();
+        image.repaint();
         QCOMPARE(counter.count, 1);
     }
 };

@@ -109,9 +109,9 @@ private slots:
         QFETCH(double, shown);
         Form form(testWindow());
         auto& bar = form.Get<ProgressBar>("ProgressBar1");
-        QCOMPARE(bar.Max(), 150.0);
-        bar.setValue(value);
-        QCOMPARE(bar.Value(), shown);
+        QCOMPARE(bar.maximum(), 150);
+        bar.setClampedValue(value);
+        QCOMPARE(double(bar.value()), shown);
     }
 };
 

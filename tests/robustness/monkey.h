@@ -66,7 +66,7 @@ public:
             PressButton(Chance(0.6) ? "cmdExit" : "cmdNew");
         else if (roll < 85 && frameOpen) {
             description = QStringLiteral("menu &Basis");
-            forms().Find(kFrame)->Get<platform::Menu>(QStringLiteral("aftrek2")).Action()->trigger();
+            forms().Find(kFrame)->Get<platform::Menu>(QStringLiteral("aftrek2")).trigger();
         } else if (roll < 92) {
             const QString name = frameOpen ? Pick(kAllNames) : Pick(kGameNames);
             description = QStringLiteral("Show ") + name;
@@ -114,7 +114,10 @@ public:
             return;
         platform::Control* control = Pick(controls);
         target = dynamic_cast<GameWindow*>(form);
-        description = QStringLiteral("click %1(%2) of %3").arg(control->Name()).arg(control->Index()).arg(form->Name());
+        description = QStringLiteral("click %1(%2) of %3")
+                          .arg(control->object()->objectName())
+                          .arg(control->Index())
+                          .arg(form->Name());
         QTest::mouseClick(control->Widget(), Qt::LeftButton);
     }
 

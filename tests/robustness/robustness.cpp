@@ -97,7 +97,7 @@ void StartProgramAndSettle()
 
 void GoToChooser()
 {
-    forms().Find(kFrame)->Get<platform::Menu>(QStringLiteral("aftrek2")).Action()->trigger();
+    forms().Find(kFrame)->Get<platform::Menu>(QStringLiteral("aftrek2")).trigger();
     Settle();
 }
 
@@ -149,7 +149,7 @@ QString CheckGameWindow(const GameWindow& window)
         return name + QStringLiteral(": counter shows %1, the game holds %2").arg(Counter(window)).arg(game.Guesses());
     if (ButtonOf(window, "cmdNew").isEnabled() == game.InProgress())
         return name + QStringLiteral(": cmdNew enabled while a game runs, or disabled while none does");
-    const QString exit = ButtonOf(window, "cmdExit").Caption();
+    const QString exit = ButtonOf(window, "cmdExit").text();
     if (exit != (game.InProgress() ? QLatin1String("&Stop") : QLatin1String("&Uit")))
         return name + QStringLiteral(": exit button reads %1").arg(exit);
     if (!window.isWindow() || !window.isVisible())
@@ -242,7 +242,7 @@ QString CheckProgram()
         if (ticks < 0 || ticks > shell::frminfo::kTicks)
             return QStringLiteral("the countdown stands at %1").arg(ticks);
         // Activation empties the bar until the next tick.
-        const double bar = info->Get<platform::ProgressBar>(QStringLiteral("ProgressBar1")).Value();
+        const double bar = info->Get<platform::ProgressBar>(QStringLiteral("ProgressBar1")).value();
         if (bar != ticks && bar != 0)
             return QStringLiteral("the progress bar shows %1 at tick %2").arg(bar).arg(ticks);
     }

@@ -60,10 +60,10 @@ private slots:
             QCOMPARE(window->Game().PairsLeft(), std::int16_t(0));
             QVERIFY(!window->Game().InProgress());
         } else {
-            QCOMPARE(ButtonOf(*window, "cmdExit").Caption(), QStringLiteral("&Stop"));
+            QCOMPARE(ButtonOf(*window, "cmdExit").text(), QStringLiteral("&Stop"));
             QTest::mouseClick(&ButtonOf(*window, "cmdExit"), Qt::LeftButton);
         }
-        QCOMPARE(ButtonOf(*window, "cmdExit").Caption(), QStringLiteral("&Uit"));
+        QCOMPARE(ButtonOf(*window, "cmdExit").text(), QStringLiteral("&Uit"));
         QCOMPARE(Counter(*window), QStringLiteral("32767"));
         QCOMPARE(CheckGameWindow(*window), QString());
 

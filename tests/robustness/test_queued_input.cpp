@@ -39,7 +39,7 @@ private slots:
         QPointer<GameWindow> old = FindGame(name);
         QVERIFY(old);
         QTest::mouseClick(&ButtonOf(*old, "cmdExit"), Qt::LeftButton);  // Stop
-        QCOMPARE(ButtonOf(*old, "cmdExit").Caption(), QStringLiteral("&Uit"));
+        QCOMPARE(ButtonOf(*old, "cmdExit").text(), QStringLiteral("&Uit"));
 
         PostClick(&ButtonOf(*old, "cmdExit"));  // Uit
         for (int slot = 0; slot < old->Game().SlotCount(); slot += 3)
@@ -88,7 +88,7 @@ private slots:
         PostClick(&ButtonOf(chooser, "Command1"));
         PostClick(&ButtonOf(chooser, "cmdplus"));
         PostClick(&ButtonOf(*forms().Find(QStringLiteral("frmmecenaat1")), "cmdkombinnen"));
-        QMetaObject::invokeMethod(frame->Get<platform::Menu>(QStringLiteral("aftrek2")).Action(), "trigger",
+        QMetaObject::invokeMethod(&frame->Get<platform::Menu>(QStringLiteral("aftrek2")), "trigger",
                                   Qt::QueuedConnection);
         Settle();
         Settle();

@@ -79,10 +79,10 @@ double number(const Form& window, const QString& target, const QString& property
 // A control of any kind with every numeric property the routine knows, all
 // starting at 1000 twips but the one it refuses, which reads as nothing and
 // takes no write; it records the order of the writes.
-class FakeControl : public platform::Control {
+class FakeControl : public QObject, public platform::Control {
 public:
     FakeControl(ControlKind kind, std::string refuses)
-        : Control(QStringLiteral("fake"), -1), kind_(kind), refuses_(std::move(refuses))
+        : Control(this, QStringLiteral("fake"), -1), kind_(kind), refuses_(std::move(refuses))
     {
         for (const char* name : AllProperties)
             values_[name] = 1000;
@@ -240,7 +240,7 @@ void TestScaling::fontRule()
     Screen::Override(Screen::Pixels(800, 600));
     Form window(testWindow());
     platform::Control& button = control(window, QStringLiteral("cmdNew"));
-    button.setFont(QStringLiteral("MS Sans Serif"), before, false);
+    button.setDesignFont(QStringLiteral("MS Sans Serif"), before, false);
 
     SCREENFONTSMALL::ScaleFont(button, factor);
 

@@ -67,8 +67,8 @@ private slots:
         auto& timer = info.Get<Timer>(QStringLiteral("Timer1"));
         QVERIFY(timer.Enabled());
         QCOMPARE(timer.Interval(), 75);
-        QCOMPARE(progressBar(info).Min(), 0.0);
-        QCOMPARE(progressBar(info).Max(), 150.0);
+        QCOMPARE(progressBar(info).minimum(), 0);
+        QCOMPARE(progressBar(info).maximum(), 150);
         QCOMPARE(info.TickCount(), 0);
     }
 
@@ -131,10 +131,10 @@ private slots:
             }
             info.Timer1_Timer();
             QCOMPARE(info.TickCount(), tick);
-            QCOMPARE(bar.Value(), double(tick));
+            QCOMPARE(bar.value(), tick);
             QCOMPARE(testsupport::EndCount(), 0);
         }
-        QCOMPARE(bar.Value(), bar.Max());
+        QCOMPARE(bar.value(), bar.maximum());
         QVERIFY(bar.isVisible());
 
         info.Timer1_Timer();
@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(info.TickCount(), 0);
         QVERIFY(!info.Get<Timer>(QStringLiteral("Timer1")).Enabled());
         QCOMPARE(bar.parentWidget(), &info);
-        QVERIFY(!bar.Visible());
+        QVERIFY(bar.isHidden());
         QVERIFY(!info.isVisible());
         QCOMPARE(testsupport::VisibleTopLevelWindows(), QList<QWidget*>{});
     }
@@ -171,14 +171,14 @@ private slots:
         pressStop();
         info.Get<Timer>(QStringLiteral("Timer1")).setEnabled(false);
         QCOMPARE(forms().ActiveForm(), &info);
-        QCOMPARE(progressBar(info).Value(), barAfterPress);
+        QCOMPARE(double(progressBar(info).value()), barAfterPress);
         QCOMPARE(info.TickCount(), 40);
         QCOMPARE(&forms().Get<frminfo>(QStringLiteral("frminfo")), &info);
 
         for (int tick = 41; tick <= 150; ++tick)
             info.Timer1_Timer();
         QCOMPARE(testsupport::EndCount(), 0);
-        QCOMPARE(progressBar(info).Value(), 150.0);
+        QCOMPARE(progressBar(info).value(), 150);
         info.Timer1_Timer();
         QCOMPARE(testsupport::EndCount(), 1);
     }
@@ -204,7 +204,7 @@ private slots:
         QCOMPARE(bar.parentWidget(), &status);
         QCOMPARE(bar.geometry(), *status.PanelRect(1));
         QVERIFY(bar.isVisible());
-        QCOMPARE(bar.Value(), 0.0);
+        QCOMPARE(bar.value(), 0);
 
         // Again on every activation, after the bar went back to the window.
         info.Timer1_Timer();

@@ -68,7 +68,7 @@ private slots:
         QVERIFY(top->menu());
         QCOMPARE(top->menu()->actions().size(), 1);
         QCOMPARE(top->menu()->actions().first(),
-                 frame.Get<platform::Menu>(QStringLiteral("aftrek2")).Action());
+                 static_cast<QAction*>(&frame.Get<platform::Menu>(QStringLiteral("aftrek2"))));
         QCOMPARE(top->menu()->actions().first()->text(), QStringLiteral("&Basis"));
     }
 
@@ -190,7 +190,7 @@ private slots:
                 QCOMPARE(button.Left() - (previous.Left() + previous.Width()), 105.0);
             }
         }
-        QCOMPARE(chooser.Get<platform::Button>(QStringLiteral("Command1")).Caption(), QString());
+        QCOMPARE(chooser.Get<platform::Button>(QStringLiteral("Command1")).text(), QString());
     }
 
     void chooserKeyboardOrder()
@@ -204,7 +204,7 @@ private slots:
             while (widget && widget->focusPolicy() == Qt::NoFocus)
                 widget = widget->nextInFocusChain();
             auto* control = dynamic_cast<platform::Control*>(widget);
-            reached.append(control ? control->Name() : QStringLiteral("?"));
+            reached.append(control ? control->object()->objectName() : QStringLiteral("?"));
         }
         QCOMPARE(reached, expected);
     }

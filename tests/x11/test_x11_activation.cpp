@@ -73,7 +73,7 @@ QWidget& control(const Form& window, const char* name, int index = -1)
     return *window.FindControl(QString::fromLatin1(name), index)->Widget();
 }
 
-QString exitCaption(const GameWindow& window) { return window.Get<platform::Button>("cmdExit").Caption(); }
+QString exitCaption(const GameWindow& window) { return window.Get<platform::Button>("cmdExit").text(); }
 
 // A fresh deal as the child sees it: counter 0, every card down, a game on.
 bool dealtAfresh(const GameWindow& window)
