@@ -88,7 +88,7 @@ void GameWindow::prepareNextFace()
     // Every slot holds its own reference; slots of one size share the copy.
     const platform::Picture face = FacePicture(facesPrepared_++);
     for (const platform::Image* slot : slots_)
-        slot->PrepareStretched(face);
+        slot->prepareStretched(face);
 }
 
 void GameWindow::showProgress()
@@ -135,8 +135,8 @@ void GameWindow::imgHidden_Click(int Index)
     }
 }
 
-platform::Picture GameWindow::FacePicture(int face) const { return faces_[size_t(face)]->GetPicture(); }
+platform::Picture GameWindow::FacePicture(int face) const { return faces_[size_t(face)]->picture(); }
 
-platform::Picture GameWindow::BackPicture() const { return imgBack_.GetPicture(); }
+platform::Picture GameWindow::BackPicture() const { return imgBack_.picture(); }
 
 }  // namespace game

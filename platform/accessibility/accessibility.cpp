@@ -15,7 +15,7 @@ namespace {
 // Drops what Qt may have built for the object already, so that the next
 // question builds it anew with the marks just set. Nothing is built while
 // no assistive technology listens.
-void Rebuild(QObject* object)
+void rebuild(QObject* object)
 {
     if (!QAccessible::isActive())
         return;
@@ -25,31 +25,31 @@ void Rebuild(QObject* object)
 
 }  // namespace
 
-void EnableAccessibility()
+void enableAccessibility()
 {
     static bool enabled = false;
     if (enabled)
         return;
     enabled = true;
-    QAccessible::installFactory(&AccessibleInterfaceFor);
+    QAccessible::installFactory(&accessibleInterfaceFor);
 }
 
-void MarkAccessibleWindow(QWidget* window, const QString& name)
+void markAccessibleWindow(QWidget* window, const QString& name)
 {
     window->setProperty(kWindowProperty, true);
     if (!name.isEmpty())
         window->setAccessibleName(name);
-    Rebuild(window);
+    rebuild(window);
     for (QWidget* part : window->findChildren<QWidget*>())
-        Rebuild(part);
+        rebuild(part);
 }
 
-void MarkAccessibleCard(QAbstractButton* card)
+void markAccessibleCard(QAbstractButton* card)
 {
     card->setProperty(kCardProperty, true);
-    Rebuild(card);
+    rebuild(card);
 }
 
-void LeaveOutOfAccessibleTree(QWidget* widget) { widget->setProperty(kLeftOutProperty, true); }
+void leaveOutOfAccessibleTree(QWidget* widget) { widget->setProperty(kLeftOutProperty, true); }
 
 }  // namespace platform

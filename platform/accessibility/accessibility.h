@@ -12,18 +12,18 @@ class QWidget;
 namespace platform {
 
 // Call once, right after the QApplication is made and before any window.
-void EnableAccessibility();
+void enableAccessibility();
 
 // A window of the program: its accessible role is a window, named by its
 // caption or, for a window without one, by `name`; decoration without a
 // name and hidden controls stay out of its accessible tree.
-void MarkAccessibleWindow(QWidget* window, const QString& name = {});
+void markAccessibleWindow(QWidget* window, const QString& name = {});
 
 // A card of a board: a push button whose accessible name is the widget's
 // accessibleName; its press action clicks it, as the mouse and the keys do.
-void MarkAccessibleCard(QAbstractButton* card);
+void markAccessibleCard(QAbstractButton* card);
 
 // A control whose content another control already reads out.
-void LeaveOutOfAccessibleTree(QWidget* widget);
+void leaveOutOfAccessibleTree(QWidget* widget);
 
 }  // namespace platform

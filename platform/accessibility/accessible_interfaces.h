@@ -10,6 +10,6 @@ class QWidget;
 
 namespace platform {
 
-QAccessibleInterface* AccessibleInterfaceFor(const QString& className, QObject* object);
+QAccessibleInterface* accessibleInterfaceFor(const QString& className, QObject* object);
 
 }  // namespace platform

@@ -13,9 +13,9 @@ CardGroup::CardGroup(QWidget* window, const QString& accessibleName, const QStri
 {
 }
 
-QWidget* CardGroup::Window() const { return static_cast<QWidget*>(parent()); }
+QWidget* CardGroup::window() const { return static_cast<QWidget*>(parent()); }
 
-void CardGroup::SetCards(std::vector<QWidget*> cards)
+void CardGroup::setCards(std::vector<QWidget*> cards)
 {
     for (QWidget* card : cards)
         card->setProperty(kGroupProperty, QVariant::fromValue<QObject*>(this));

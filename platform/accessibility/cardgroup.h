@@ -18,11 +18,11 @@ class CardGroup : public QObject {
 public:
     CardGroup(QWidget* window, const QString& accessibleName, const QString& accessibleDescription);
 
-    void SetCards(std::vector<QWidget*> cards);  // in reading order
-    const std::vector<QWidget*>& Cards() const { return cards_; }
+    void setCards(std::vector<QWidget*> cards);  // in reading order
+    const std::vector<QWidget*>& cards() const { return cards_; }
     const QString& accessibleName() const { return accessibleName_; }
     const QString& accessibleDescription() const { return accessibleDescription_; }
-    QWidget* Window() const;
+    QWidget* window() const;
 
 private:
     QString accessibleName_;

@@ -19,29 +19,29 @@ Button::Button(QWidget* parent, const QString& name, int index)
     bindWidget(this, true);
     // The style caches a drawn button per palette: with its own copy, every
     // button of every window opened would add to that cache.
-    setPalette(SharedPalette(palette(), {}));
-    connect(this, &QPushButton::clicked, this, [this] { Click(); });
+    setPalette(sharedPalette(palette(), {}));
+    connect(this, &QPushButton::clicked, this, [this] { raiseClick(); });
 }
 
 void Button::setFaceColour(const QColor& colour)
 {
     face_ = colour;
-    setPalette(SharedPalette(palette(), {{QPalette::Button, colour}}));
+    setPalette(sharedPalette(palette(), {{QPalette::Button, colour}}));
     update();
 }
 
-QFont Button::ShownFont() const
+QFont Button::shownFont() const
 {
     if (graphical_)
         return font();
     QStyleOptionButton option;
     initStyleOption(&option);
-    return ButtonFont(*this, option);
+    return buttonFont(*this, option);
 }
 
 void Button::keyPressEvent(QKeyEvent* event)
 {
-    if (IsEnter(*event) && PlainKey(*event) && !event->isAutoRepeat()) {
+    if (isEnter(*event) && isPlainKey(*event) && !event->isAutoRepeat()) {
         click();
         return;
     }
@@ -55,7 +55,7 @@ void Button::paintEvent(QPaintEvent*)
         QStylePainter painter(this);
         QStyleOptionButton option;
         initStyleOption(&option);
-        painter.setFont(ShownFont());
+        painter.setFont(shownFont());
         option.fontMetrics = painter.fontMetrics();
         painter.drawControl(QStyle::CE_PushButton, option);
         return;

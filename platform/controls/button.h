@@ -16,13 +16,13 @@ public:
     Button(QWidget* parent, const QString& name, int index = -1);
 
     void setGraphical(bool graphical) { graphical_ = graphical; update(); }
-    bool Graphical() const { return graphical_; }
+    bool isGraphical() const { return graphical_; }
     void setFaceColour(const QColor& colour);
     void setPicture(Picture picture) { picture_ = std::move(picture); update(); }
-    const Picture& GetPicture() const { return picture_; }
+    const Picture& picture() const { return picture_; }
     // The font the caption is drawn with: smaller than the button's own where
     // that would cut it (plain style; a graphical caption has its own band).
-    QFont ShownFont() const;
+    QFont shownFont() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -43,40 +43,40 @@ public:
     int Index() const { return index_; }  // -1 when not in a control array
     QString Tag;
 
-    virtual ControlKind Kind() const { return ControlKind::Other; }
+    virtual ControlKind kind() const { return ControlKind::Other; }
 
     // The twips written last, unrounded, while the widget still stands where
     // they put it; else the widget's own geometry in twips.
-    TwipsRect Geometry() const;
-    double Left() const { return Geometry().left; }
-    double Top() const { return Geometry().top; }
-    double Width() const { return Geometry().width; }
-    double Height() const { return Geometry().height; }
+    TwipsRect twipsGeometry() const;
+    double Left() const { return twipsGeometry().left; }
+    double Top() const { return twipsGeometry().top; }
+    double Width() const { return twipsGeometry().width; }
+    double Height() const { return twipsGeometry().height; }
     void setLeft(double twips);
     void setTop(double twips);
     void setWidth(double twips);
     void setHeight(double twips);
-    void Move(double left, double top, double width, double height);
+    void setTwipsGeometry(double left, double top, double width, double height);
 
     // Numeric properties by name ("Left", "Top", "Width", "Height" on every
     // control with a window; more on some kinds). Reading a property the
     // control lacks gives nothing; writing one returns false.
-    virtual std::optional<double> Number(std::string_view property) const;
+    virtual std::optional<double> number(std::string_view property) const;
     virtual bool setNumber(std::string_view property, double value);
 
     // Font.Size in points and Font.Name as designed; controls without a font
     // answer nothing and refuse writes.
-    std::optional<double> FontSize() const;
+    std::optional<double> fontSize() const;
     bool setFontSize(double points);
-    std::optional<QString> FontName() const;
+    std::optional<QString> fontName() const;
     bool setFontName(const QString& designFace);
     void setDesignFont(const QString& designFace, double points, bool bold);
 
     void setClickHandler(std::function<void()> handler) { click_ = std::move(handler); }
-    void Click();  // raises the click event as if the user clicked
+    void raiseClick();  // raises the click event as if the user clicked
 
     // The control's own window; nullptr for controls without one (timer, menu).
-    QWidget* Widget() const { return widget_; }
+    QWidget* widget() const { return widget_; }
 
     // Gives the control a new parent window (the user32 SetParent of old);
     // the twips geometry is then measured in the new parent.

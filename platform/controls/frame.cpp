@@ -13,7 +13,7 @@ Frame::Frame(QWidget* parent, const QString& name, int index) : QFrame(parent), 
 
 void Frame::setBackColour(const QColor& colour)
 {
-    setPalette(SharedPalette(palette(), {{QPalette::Window, colour}}));
+    setPalette(sharedPalette(palette(), {{QPalette::Window, colour}}));
 }
 
 }  // namespace platform

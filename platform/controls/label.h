@@ -13,16 +13,16 @@ class Label : public QLabel, public Control {
 public:
     Label(QWidget* parent, const QString& name, int index = -1);
 
-    QString Caption() const { return caption_; }
+    QString caption() const { return caption_; }
     void setCaption(const QString& caption);
 
     void setAutoSize(bool autoSize);
-    bool AutoSize() const { return autoSize_; }
+    bool autoSize() const { return autoSize_; }
     void setColours(const std::optional<QColor>& back, const std::optional<QColor>& fore);
     void setBorder(bool singleLine);
     // The font the caption is drawn with: smaller than the label's own where
     // that would cut it.
-    QFont ShownFont() const;
+    QFont shownFont() const;
 
 protected:
     // A label has no click of its own: a left-button release inside it

@@ -7,7 +7,7 @@ namespace platform {
 
 Timer::Timer(QObject* parent, const QString& name, int index) : QObject(parent), Control(this, name, index)
 {
-    connect(&timer_, &QTimer::timeout, this, [this] { Tick(); });
+    connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
 }
 
 void Timer::setInterval(int milliseconds)
@@ -33,6 +33,6 @@ void Timer::sync()
         timer_.stop();
 }
 
-void Timer::Tick() { RunHandler(tick_); }
+void Timer::tick() { RunHandler(tick_); }
 
 }  // namespace platform

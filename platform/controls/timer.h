@@ -13,14 +13,14 @@ class Timer : public QObject, public Control {
 public:
     Timer(QObject* parent, const QString& name, int index = -1);
 
-    int Interval() const { return timer_.interval(); }
+    int interval() const { return timer_.interval(); }
     void setInterval(int milliseconds);
-    bool Enabled() const { return enabled_; }
+    bool isEnabled() const { return enabled_; }
     // Enabling a running timer leaves its rhythm alone; only a stopped timer
     // starts counting afresh.
     void setEnabled(bool enabled);
     void setTickHandler(std::function<void()> handler) { tick_ = std::move(handler); }
-    void Tick();  // one tick, as the clock would send it
+    void tick();  // one tick, as the clock would send it
 
 private:
     void sync();

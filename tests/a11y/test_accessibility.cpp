@@ -55,7 +55,7 @@ QString Name(QObject* object) { return Accessible(object)->text(QAccessible::Nam
 QObject* Part(const game::GameWindow& window, const char* name, int index = -1)
 {
     platform::Control* control = window.FindControl(name, index);
-    return control ? control->Widget() : nullptr;
+    return control ? control->widget() : nullptr;
 }
 
 const platform::Announcer& AnnouncerOf(QWidget& window)
@@ -96,7 +96,7 @@ void CheckNoLeak(game::GameWindow& window)
     for (int slot = 0; slot < game.SlotCount(); ++slot)
         if (game.ConditionOf(slot) == Condition::Turned)
             open << faces[size_t(game.DealtFace(slot))];
-    QObject* news = AnnouncerOf(window).Current();
+    QObject* news = AnnouncerOf(window).current();
     for (QAccessibleInterface* iface : Tree(&window)) {
         if (cards.count(iface->object()))
             continue;
@@ -169,7 +169,7 @@ private slots:
         // As app/main.cpp starts the program (the real program's language is
         // asked over AT-SPI by the blind player).
         QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
-        platform::EnableAccessibility();
+        platform::enableAccessibility();
         testsupport::RegisterWindows();
     }
     void cleanup()
@@ -260,10 +260,10 @@ private slots:
         const QString firstFace = faces[size_t(game.DealtFace(first))];
         press(first, Qt::Key_Space);
         QVERIFY2(Name(&Slot(window, first)).endsWith(", open: " + firstFace), qPrintable(Name(&Slot(window, first))));
-        QCOMPARE(AnnouncerOf(window).Text(), firstFace);
+        QCOMPARE(AnnouncerOf(window).text(), firstFace);
         press(second, Qt::Key_Return);
         QCOMPARE(game.Guesses(), std::int16_t(1));
-        QCOMPARE(AnnouncerOf(window).Text(), QString("geen paar. Je raadt 1 keer."));
+        QCOMPARE(AnnouncerOf(window).text(), QString("geen paar. Je raadt 1 keer."));
         QCOMPARE(Name(Part(window, "lblGuesses")), QString("Je raadt 1 keer"));
         QVERIFY(Name(&Slot(window, first)).endsWith(", dicht"));
         QVERIFY(Name(&Slot(window, second)).endsWith(", dicht"));
@@ -276,18 +276,18 @@ private slots:
             const QString face = faces[size_t(game.DealtFace(a))];
             QVERIFY(Name(&Slot(window, a)).endsWith(", gevonden: " + face));
             QVERIFY(Name(&Slot(window, b)).endsWith(", gevonden: " + face));
-            QCOMPARE(AnnouncerOf(window).Text(),
+            QCOMPARE(AnnouncerOf(window).text(),
                      game.InProgress() ? QString("Paar gevonden: %1. Je raadt %2 keer.").arg(face).arg(turns)
                                        : QString("Paar gevonden: %1. Gewonnen! Je raadde %2 keer.").arg(face).arg(turns));
             QCOMPARE(Name(Part(window, "lblGuesses")), QString("Je raadt %1 keer").arg(turns));
         }
         QVERIFY(!game.InProgress());
-        QVERIFY(AnnouncerOf(window).Text().endsWith(QString(" Gewonnen! Je raadde %1 keer.").arg(turns)));
+        QVERIFY(AnnouncerOf(window).text().endsWith(QString(" Gewonnen! Je raadde %1 keer.").arg(turns)));
         QVERIFY(Button(window, "cmdNew").hasFocus());
         // The announcements are a notification of the window, shown while they say something.
-        QAccessibleInterface* news = Accessible(AnnouncerOf(window).Current());
+        QAccessibleInterface* news = Accessible(AnnouncerOf(window).current());
         QCOMPARE(news->role(), QAccessible::Notification);
-        QCOMPARE(news->text(QAccessible::Name), AnnouncerOf(window).Text());
+        QCOMPARE(news->text(QAccessible::Name), AnnouncerOf(window).text());
         QVERIFY(!news->state().invisible);
         const auto tree = Tree(&window);
         QVERIFY(std::find(tree.begin(), tree.end(), news) != tree.end());
@@ -302,7 +302,7 @@ private slots:
         const platform::Announcer& news = AnnouncerOf(window);
         QSignalSpy said(&news, &platform::Announcer::announced);
         const QString deal = "Nieuw spel met 16 kaarten.";
-        QCOMPARE(news.Text(), deal);  // the deal on opening
+        QCOMPARE(news.text(), deal);  // the deal on opening
 
         Button(window, "cmdExit").setFocus();
         QTest::keyClick(Focus(), Qt::Key_Tab);
@@ -336,7 +336,7 @@ private slots:
             window.imgHidden_Click(a);
             window.imgHidden_Click(b);
         }
-        QCOMPARE(news.Text(), QString("Paar gevonden: %1. Gewonnen! Je raadde 8 keer.")
+        QCOMPARE(news.text(), QString("Paar gevonden: %1. Gewonnen! Je raadde 8 keer.")
                                   .arg(game::FaceNames(window.Variant().definition())[size_t(
                                       window.Game().DealtFace(PairsOfDeal(window).back().first))]));
         QCOMPARE(said.count(), 16);
@@ -433,7 +433,7 @@ private slots:
         } counter(posted);
         qApp->installEventFilter(&counter);
         window.imgHidden_Click(0);
-        QCOMPARE(AnnouncerOf(window).Text().isEmpty(), false);
+        QCOMPARE(AnnouncerOf(window).text().isEmpty(), false);
         QCoreApplication::processEvents();
         qApp->removeEventFilter(&counter);
         QCOMPARE(posted, 0);
@@ -445,7 +445,7 @@ private slots:
         game::GameWindow& window = ShowGame("frmmunten");
         Accessible(&Slot(window, 5))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(window.Game().ConditionOf(5), Condition::Turned);
-        QCOMPARE(Slot(window, 5).GetPicture(), FacePicture(window, window.Game().DealtFace(5)));
+        QCOMPARE(Slot(window, 5).picture(), FacePicture(window, window.Game().DealtFace(5)));
     }
 
     // The mouse, Space, Enter and a screen reader's press are one click of
@@ -490,7 +490,7 @@ private slots:
         std::vector<platform::Picture> pictures;
         std::vector<Condition> conditions;
         for (int slot = 0; slot < game.SlotCount(); ++slot) {
-            pictures.push_back(Slot(window, slot).GetPicture());
+            pictures.push_back(Slot(window, slot).picture());
             conditions.push_back(game.ConditionOf(slot));
         }
         const QString counter = Counter(window);
@@ -529,7 +529,7 @@ private slots:
             QCOMPARE(said.count(), 0);
         }
         for (int slot = 0; slot < game.SlotCount(); ++slot) {
-            QVERIFY2(Slot(window, slot).GetPicture() == pictures[size_t(slot)], qPrintable(QString::number(slot)));
+            QVERIFY2(Slot(window, slot).picture() == pictures[size_t(slot)], qPrintable(QString::number(slot)));
             QVERIFY2(game.ConditionOf(slot) == conditions[size_t(slot)], qPrintable(QString::number(slot)));
         }
         QCOMPARE(Focus(), &Slot(window, target));
@@ -657,15 +657,15 @@ private slots:
         auto* info = platform::Forms::Instance().Find("frminfo");
         QCOMPARE(Name(info->Outer()), QString("Info"));
         auto& bar = info->Get<platform::StatusBar>("StatusBar1");
-        QTRY_VERIFY(!bar.GetPanel(1).tag.isEmpty());  // scrolling
+        QTRY_VERIFY(!bar.panel(1).tag.isEmpty());  // scrolling
         QAccessibleInterface* line = Accessible(&bar);
         QCOMPARE(line->role(), QAccessible::StatusBar);
         QStringList heard;
         for (int i = 0; i < line->childCount(); ++i)
             heard << line->child(i)->text(QAccessible::Name);
         // The empty panel under the progress bar says nothing and is left out.
-        const QStringList expected{"Lindeboom,educatieve software voor de basisschool", bar.PanelDisplay(3),
-                                   bar.PanelDisplay(4), "Gratis software", "Voortgang"};
+        const QStringList expected{"Lindeboom,educatieve software voor de basisschool", bar.panelDisplay(3),
+                                   bar.panelDisplay(4), "Gratis software", "Voortgang"};
         QCOMPARE(heard, expected);
         QCOMPARE(line->child(4)->role(), QAccessible::ProgressBar);
         QCOMPARE(line->child(4)->valueInterface()->currentValue().toInt(),
@@ -684,7 +684,7 @@ private slots:
         auto& info = dynamic_cast<shell::frminfo&>(*platform::Forms::Instance().Find("frminfo"));
         auto* news = info.findChild<platform::Announcer*>(QString(), Qt::FindDirectChildrenOnly);
         QVERIFY(news);
-        QCOMPARE(news->Text(), QString("Het programma stopt over 11 seconden."));
+        QCOMPARE(news->text(), QString("Het programma stopt over 11 seconden."));
         QSignalSpy said(news, &platform::Announcer::announced);
         const int ends = testsupport::EndCount();
         while (info.TickCount() < shell::frminfo::kGoodbyeTick - 1)
@@ -692,7 +692,7 @@ private slots:
         QCOMPARE(said.count(), 0);
         info.Timer1_Timer();
         QCOMPARE(said.count(), 1);
-        QCOMPARE(news->Text(), QString("Tot ziens! Het programma stopt nu."));
+        QCOMPARE(news->text(), QString("Tot ziens! Het programma stopt nu."));
         // A second and more before the end.
         QVERIFY((shell::frminfo::kTicks + 1 - info.TickCount()) * 75 >= 1000);
         QCOMPARE(testsupport::EndCount(), ends);

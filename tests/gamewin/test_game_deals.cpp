@@ -58,7 +58,7 @@ private slots:
         QVERIFY(!Button(window, "cmdNew").isEnabled());
         QCOMPARE(Button(window, "cmdExit").text(), QString("&Stop"));
         for (int slot = 0; slot < window.Game().SlotCount(); ++slot) {
-            QCOMPARE(Slot(window, slot).GetPicture(), BackPicture(window));
+            QCOMPARE(Slot(window, slot).picture(), BackPicture(window));
             QCOMPARE(window.Game().ConditionOf(slot), Condition::Down);
         }
         QVERIFY(window.Game().Cards() != oldDeal);  // a repeat deal is vanishingly unlikely
@@ -73,13 +73,13 @@ private slots:
         game::GameWindow& window = ShowGame(name);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_VERIFY(!window.PreparingFaces());
-        const int scaledBefore = platform::StretchCount();
+        const int scaledBefore = platform::stretchCount();
         for (const auto& [first, second] : PairsOfDeal(window)) {
             ClickSlot(window, first);
             ClickSlot(window, second);
         }
         QVERIFY(!window.Game().InProgress());
-        QCOMPARE(platform::StretchCount(), scaledBefore);
+        QCOMPARE(platform::stretchCount(), scaledBefore);
     }
 
     // Once the faces are ready, a whole game with a miss on every pair (the
@@ -94,7 +94,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.devicePixelRatioF(), qEnvironmentVariable("MEMORIE_EXPECT_DENSITY", "1").toDouble());
         QTRY_VERIFY(!window.PreparingFaces());
-        const int scaledBefore = platform::StretchCount();
+        const int scaledBefore = platform::stretchCount();
         const auto pairs = PairsOfDeal(window);
         for (size_t pair = 0; pair < pairs.size(); ++pair) {
             ClickSlot(window, pairs[pair].first);
@@ -108,7 +108,7 @@ private slots:
             QCoreApplication::processEvents();
         }
         QVERIFY(!window.Game().InProgress());
-        QCOMPARE(platform::StretchCount(), scaledBefore);
+        QCOMPARE(platform::stretchCount(), scaledBefore);
     }
 
     void windowsKeepTheirOwnGames()
@@ -129,7 +129,7 @@ private slots:
             QCOMPARE(Counter(*window), QString("1"));
             QCOMPARE(window->Game().ConditionOf(pairs[0].first), Condition::Found);
             QCOMPARE(window->Game().ConditionOf(pairs[1].first), Condition::Turned);
-            QCOMPARE(Slot(*window, pairs[1].first).GetPicture(),
+            QCOMPARE(Slot(*window, pairs[1].first).picture(),
                      FacePicture(*window, window->Game().DealtFace(pairs[1].first)));
         }
         // Finishing the turn in one window leaves the others' turned cards up.

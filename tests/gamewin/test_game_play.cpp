@@ -24,7 +24,7 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Paint)
-            painted.push_back(image_.GetPicture());
+            painted.push_back(image_.picture());
         return false;
     }
 
@@ -70,7 +70,7 @@ private slots:
         std::vector<int> dealt(size_t(game.PairCount()), 0);
         for (int slot = 0; slot < game.SlotCount(); ++slot) {
             QVERIFY(Slot(window, slot).isVisible());
-            QCOMPARE(Slot(window, slot).GetPicture(), BackPicture(window));
+            QCOMPARE(Slot(window, slot).picture(), BackPicture(window));
             const int face = game.DealtFace(slot);
             QVERIFY2(face >= 0 && face < game.PairCount(), qPrintable(QString::number(face)));
             ++dealt[size_t(face)];
@@ -96,7 +96,7 @@ private slots:
         }
         QCOMPARE(Counter(window), QString::number(pairCount));
         for (int slot = 0; slot < window.Game().SlotCount(); ++slot)
-            QCOMPARE(Slot(window, slot).GetPicture(), FacePicture(window, window.Game().DealtFace(slot)));
+            QCOMPARE(Slot(window, slot).picture(), FacePicture(window, window.Game().DealtFace(slot)));
         QVERIFY(!window.Game().InProgress());
         QVERIFY(Button(window, "cmdNew").isEnabled());
         QVERIFY(Button(window, "cmdNew").hasFocus());
@@ -137,14 +137,14 @@ private slots:
         const int first = 0;
         const int second = OtherFace(window, first);
         ClickSlot(window, first);
-        QCOMPARE(Slot(window, first).GetPicture(), FacePicture(window, window.Game().DealtFace(first)));
+        QCOMPARE(Slot(window, first).picture(), FacePicture(window, window.Game().DealtFace(first)));
         PaintRecorder recorder(Slot(window, second));
         ClickSlot(window, second);
         // Painted with its face during the click, face down when the click returns.
         QVERIFY(!recorder.painted.empty());
         QCOMPARE(recorder.painted.front(), FacePicture(window, window.Game().DealtFace(second)));
-        QCOMPARE(Slot(window, first).GetPicture(), BackPicture(window));
-        QCOMPARE(Slot(window, second).GetPicture(), BackPicture(window));
+        QCOMPARE(Slot(window, first).picture(), BackPicture(window));
+        QCOMPARE(Slot(window, second).picture(), BackPicture(window));
         QCOMPARE(Counter(window), QString("1"));
     }
 
@@ -189,7 +189,7 @@ private slots:
         std::vector<platform::Picture> before;
         std::vector<Condition> conditions;
         for (int slot = 0; slot < window.Game().SlotCount(); ++slot) {
-            before.push_back(Slot(window, slot).GetPicture());
+            before.push_back(Slot(window, slot).picture());
             conditions.push_back(window.Game().ConditionOf(slot));
         }
         const QString counter = Counter(window);
@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(Counter(window), counter);
         QCOMPARE(window.Game().PickStep(), pickStep);
         for (int slot = 0; slot < window.Game().SlotCount(); ++slot) {
-            QCOMPARE(Slot(window, slot).GetPicture(), before[size_t(slot)]);
+            QCOMPARE(Slot(window, slot).picture(), before[size_t(slot)]);
             QCOMPARE(window.Game().ConditionOf(slot), conditions[size_t(slot)]);
         }
     }
@@ -216,7 +216,7 @@ private slots:
         QVERIFY(Button(window, "cmdNew").isEnabled());
         QVERIFY(!window.Game().InProgress());
         // The stopped board stays as it was: the turned card keeps its face.
-        QCOMPARE(Slot(window, 0).GetPicture(), FacePicture(window, window.Game().DealtFace(0)));
+        QCOMPARE(Slot(window, 0).picture(), FacePicture(window, window.Game().DealtFace(0)));
         QCOMPARE(Counter(window), QString("0"));
 
         QPointer<game::GameWindow> guard(&window);

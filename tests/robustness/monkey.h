@@ -108,7 +108,7 @@ public:
         Form* form = Pick(visible);
         QList<platform::Control*> controls;
         for (int i = 0; i < form->ControlCount(); ++i)
-            if (QWidget* widget = form->ControlAt(i)->Widget(); widget && widget->isVisible())
+            if (QWidget* widget = form->ControlAt(i)->widget(); widget && widget->isVisible())
                 controls.append(form->ControlAt(i));
         if (controls.isEmpty())
             return;
@@ -118,7 +118,7 @@ public:
                           .arg(control->object()->objectName())
                           .arg(control->Index())
                           .arg(form->Name());
-        QTest::mouseClick(control->Widget(), Qt::LeftButton);
+        QTest::mouseClick(control->widget(), Qt::LeftButton);
     }
 
     void ClickAnywhere()

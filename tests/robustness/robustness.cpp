@@ -84,7 +84,7 @@ void Settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (Form* info = forms().Find(QStringLiteral("frminfo"))) {
         auto& timer = info->Get<platform::Timer>(QStringLiteral("Timer1"));
-        if (timer.Interval() != kNeverMs)
+        if (timer.interval() != kNeverMs)
             timer.setInterval(kNeverMs);
     }
 }
@@ -155,7 +155,7 @@ QString CheckGameWindow(const GameWindow& window)
     if (!window.isWindow() || !window.isVisible())
         return name + QStringLiteral(": loaded but not a visible window of its own");
 
-    const platform::Picture back = window.Get<platform::Image>(QStringLiteral("imgBack")).GetPicture();
+    const platform::Picture back = window.Get<platform::Image>(QStringLiteral("imgBack")).picture();
     const int pairs = game.PairCount();
     std::vector<int> dealtCount(size_t(pairs), 0);
     int found = 0;
@@ -169,8 +169,8 @@ QString CheckGameWindow(const GameWindow& window)
         const platform::Picture expected =
             condition == Condition::Down
                 ? back
-                : window.Get<platform::Image>(QStringLiteral("imgChoice"), face).GetPicture();
-        if (Slot(window, slot).GetPicture() != expected)
+                : window.Get<platform::Image>(QStringLiteral("imgChoice"), face).picture();
+        if (Slot(window, slot).picture() != expected)
             return name + QStringLiteral(": slot %1 shows the wrong picture").arg(slot);
         if (!Slot(window, slot).isVisible())
             return name + QStringLiteral(": slot %1 is hidden").arg(slot);

@@ -37,12 +37,12 @@ inline platform::Image& Slot(const game::GameWindow& window, int slot)
 
 inline platform::Picture BackPicture(const game::GameWindow& window)
 {
-    return window.Get<platform::Image>("imgBack").GetPicture();
+    return window.Get<platform::Image>("imgBack").picture();
 }
 
 inline platform::Picture FacePicture(const game::GameWindow& window, int face)
 {
-    return window.Get<platform::Image>("imgChoice", face).GetPicture();
+    return window.Get<platform::Image>("imgChoice", face).picture();
 }
 
 inline platform::Button& Button(const game::GameWindow& window, const char* name)
@@ -52,7 +52,7 @@ inline platform::Button& Button(const game::GameWindow& window, const char* name
 
 inline QString Counter(const game::GameWindow& window)
 {
-    return window.Get<platform::Label>("lblGuesses").Caption();
+    return window.Get<platform::Label>("lblGuesses").caption();
 }
 
 inline void ClickSlot(const game::GameWindow& window, int slot)

@@ -70,7 +70,7 @@ Form& form(const char* name) { return *forms().Find(QString::fromLatin1(name)); 
 
 QWidget& control(const Form& window, const char* name, int index = -1)
 {
-    return *window.FindControl(QString::fromLatin1(name), index)->Widget();
+    return *window.FindControl(QString::fromLatin1(name), index)->widget();
 }
 
 QString exitCaption(const GameWindow& window) { return window.Get<platform::Button>("cmdExit").text(); }
@@ -81,7 +81,7 @@ bool dealtAfresh(const GameWindow& window)
     const game::MemoryGame& game = window.Game();
     for (int slot = 0; slot < game.SlotCount(); ++slot)
         if (game.ConditionOf(slot) != CardCondition::Down ||
-            testsupport::Slot(window, slot).GetPicture() != testsupport::BackPicture(window))
+            testsupport::Slot(window, slot).picture() != testsupport::BackPicture(window))
             return false;
     return testsupport::Counter(window) == QLatin1String("0") && game.InProgress() &&
            !window.Get<platform::Button>("cmdNew").isEnabled() && exitCaption(window) == QLatin1String("&Stop");
@@ -533,7 +533,7 @@ private slots:
     {
         frame_->showNormal();
         QTRY_VERIFY(!(frame_->windowState() & Qt::WindowMaximized));
-        const int designWidth = platform::PixelsX(9930);
+        const int designWidth = platform::pixelsX(9930);
         const bool restoredToDesign =
             QTest::qWaitFor([&] { return testsupport::ClientRect(frame_->winId()).width() == designWidth; });
         // marco, about one run in four, ends the maximised state of the main
@@ -544,7 +544,7 @@ private slots:
         QCOMPARE(testsupport::ClientRect(frame_->winId()).width(), designWidth);
         QTRY_VERIFY(testsupport::FrameExtents(frame_->winId()).top() > 0);
         QTest::qWait(kQuietMs);
-        QCOMPARE(frame_->MdiArea()->size(), QSize(platform::PixelsX(9930), platform::PixelsY(6825)));
+        QCOMPARE(frame_->MdiArea()->size(), QSize(platform::pixelsX(9930), platform::pixelsY(6825)));
         const QString off = offCentre(*frame_);
         QVERIFY2(off.isEmpty(), qPrintable(off));
     }
