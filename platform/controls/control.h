@@ -5,6 +5,9 @@
 // face of its font, and a click handler. Its name is the Qt object's
 // objectName; the widget's own geometry and visibility are the control's, and
 // the twips only add back what rounding to whole pixels took off.
+// Hand-made, as Qt has no twips, control arrays or properties read by name;
+// a plain class beside the control's Qt class, which is its QObject already,
+// so its click is a handler run as every handler runs, not a signal.
 
 #include <QRect>
 #include <QString>

@@ -1,5 +1,8 @@
 #pragma once
-// A timer control: ticks every Interval milliseconds while Enabled.
+// A timer control: ticks every interval() milliseconds while enabled.
+// Hand-made over a QTimer, which would tick at once at interval 0 and restart
+// its rhythm when started again: a timer of interval 0 stands still, and
+// enabling a running one leaves its rhythm alone.
 
 #include "platform/controls/control.h"
 
