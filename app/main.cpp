@@ -13,16 +13,16 @@
 int main(int argc, char* argv[])
 {
     platform::DisplayCheck display;
-    if (!display.Answers()) {
-        std::fputs(platform::NoDisplayMessage, stderr);
+    if (!display.answers()) {
+        std::fputs(platform::kNoDisplayMessage, stderr);
         return 1;
     }
     QGuiApplication::setDesktopFileName(QStringLiteral(MEMORIE_APP_ID));
     QApplication app(argc, argv);
-    display.Release();
+    display.release();
     // The language a screen reader reads the program's texts in.
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
-    platform::EnableAccessibility();
+    platform::enableAccessibility();
     registerShellWindows();
     game::registerGameWindows();
     platform::Forms::Instance().Start(names::MDIForm2);

@@ -178,18 +178,18 @@ int openGameTwice()
 {
     startMemorie();
     const QString name = QStringLiteral("frmMemory");
-    const int decodesBefore = platform::DecodeCount();
+    const int decodesBefore = platform::decodeCount();
     GameWindow* window = nullptr;
     const double firstMs = measured([&] { window = &openGame(name); });
-    const int firstDecodes = platform::DecodeCount() - decodesBefore;
+    const int firstDecodes = platform::decodeCount() - decodesBefore;
     closeGame(*window);
-    const int decodesBetween = platform::DecodeCount();
+    const int decodesBetween = platform::decodeCount();
     QElapsedTimer timer;
     timer.start();
     window = &openGame(name);
     const double secondMs = timer.nsecsElapsed() / 1e6;
     std::printf("open-game first_ms=%.3f first_decodes=%d second_ms=%.3f second_decodes=%d\n", firstMs,
-                firstDecodes, secondMs, platform::DecodeCount() - decodesBetween);
+                firstDecodes, secondMs, platform::decodeCount() - decodesBetween);
     return 0;
 }
 
@@ -230,7 +230,7 @@ int clickBare(QSize size)
     window.resize(size + QSize(40, 40));
     auto* label = new QLabel(&window);
     label->setGeometry(QRect(QPoint(20, 20), size));
-    const QPixmap back = *platform::LoadPicture(QStringLiteral("CardBack"));
+    const QPixmap back = *platform::loadPicture(QStringLiteral("CardBack"));
     label->setPixmap(back.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     window.show();
     waitForFirstPaint(label);
@@ -306,7 +306,7 @@ int session(int games)
                          mallinfo2().uordblks / 1024);
         if (g == kWarmUp) {
             residentAfterWarmUp = residentKb();
-            decodesAfterWarmUp = platform::DecodeCount();
+            decodesAfterWarmUp = platform::decodeCount();
         }
         GameWindow& window = openGame(names[g % names.size()]);
         if (g % 2 == 0)
@@ -321,7 +321,7 @@ int session(int games)
     std::printf("session games=%d won=%d seconds=%.1f rss_after_warmup_kb=%ld rss_end_kb=%ld "
                 "decodes_after_warmup=%d decodes_end=%d pictures=%d\n",
                 games, won, seconds, residentAfterWarmUp, residentKb(), decodesAfterWarmUp,
-                platform::DecodeCount(), int(platform::AllPictureNames().size()));
+                platform::decodeCount(), int(platform::allPictureNames().size()));
     return 0;
 }
 
@@ -341,7 +341,7 @@ int main(int argc, char* argv[])
     // The program's own start, as app/main.cpp does it; the baselines are bare Qt.
     if (!mode.endsWith(QLatin1String("-bare"))) {
         QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
-        platform::EnableAccessibility();
+        platform::enableAccessibility();
     }
     if (mode == QLatin1String("start-bare")) {
         // The smallest window that shows text: it pays for the font database

@@ -64,11 +64,11 @@ AccessibleBoard::AccessibleBoard(BoardControls controls, const MemoryGame& game,
 {
     for (QAbstractButton* card : controls_.cards) {
         card->installEventFilter(this);
-        platform::MarkAccessibleCard(card);
+        platform::markAccessibleCard(card);
     }
     // The counter reads out as one phrase with its words.
-    platform::LeaveOutOfAccessibleTree(controls_.before);
-    platform::LeaveOutOfAccessibleTree(controls_.after);
+    platform::leaveOutOfAccessibleTree(controls_.before);
+    platform::leaveOutOfAccessibleTree(controls_.after);
     makeTabStop(readingOrderOf(areasOf(controls_.cards)).front());
     refresh();
 }
@@ -83,7 +83,7 @@ void AccessibleBoard::refresh()
         numbers_[size_t(order[position])] = int(position) + 1;
         inOrder.push_back(controls_.cards[size_t(order[position])]);
     }
-    group_->SetCards(std::move(inOrder));
+    group_->setCards(std::move(inOrder));
     for (int slot = 0; slot < int(controls_.cards.size()); ++slot)
         nameCard(slot);
     nameCounter();
@@ -131,12 +131,12 @@ void AccessibleBoard::showTurn(const TurnOutcome& outcome)
                                 : counterPhrase() + QLatin1Char('.'));
         break;
     }
-    announcer_.Announce(news);
+    announcer_.announce(news);
 }
 
 void AccessibleBoard::announceDeal()
 {
-    announcer_.Announce(QStringLiteral("Nieuw spel met %1 kaarten.").arg(controls_.cards.size()));
+    announcer_.announce(QStringLiteral("Nieuw spel met %1 kaarten.").arg(controls_.cards.size()));
 }
 
 void AccessibleBoard::announceStop()
@@ -144,7 +144,7 @@ void AccessibleBoard::announceStop()
     // A won game stops itself; the win has been said.
     if (game_.PairsLeft() == 0)
         return;
-    announcer_.Announce(QStringLiteral("Spel gestopt. De knop heet nu Uit."));
+    announcer_.announce(QStringLiteral("Spel gestopt. De knop heet nu Uit."));
 }
 
 QString AccessibleBoard::cardName(int slot, int number) const
@@ -210,7 +210,7 @@ bool AccessibleBoard::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (!platform::PlainKey(*key))
+        if (!platform::isPlainKey(*key))
             break;
         if (const std::optional<Direction> direction = arrowDirection(key->key())) {
             moveFocus(neighbourCard(areasOf(controls_.cards), slot, *direction));
@@ -223,7 +223,7 @@ bool AccessibleBoard::eventFilter(QObject* watched, QEvent* event)
             makeTabStop(slot);
         if (!toldHowToPlay_) {
             toldHowToPlay_ = true;
-            announcer_.Announce(kHowToPlay);
+            announcer_.announce(kHowToPlay);
         }
         card->update();
         break;

@@ -15,6 +15,7 @@
 #include "game/model/turn_outcome.h"
 #include "platform/accessibility/accessibility.h"
 #include "platform/accessibility/announcer.h"
+#include "platform/accessibility/cardgroup.h"
 
 #include <QObject>
 #include <QString>

@@ -88,18 +88,18 @@ void GameWindow::prepareNextFace()
     // Every slot holds its own reference; slots of one size share the copy.
     const platform::Picture face = facePicture(facesPrepared_++);
     for (const platform::Image* slot : slots_)
-        slot->PrepareStretched(face);
+        slot->prepareStretched(face);
 }
 
 void GameWindow::showProgress()
 {
     cmdNew_.setEnabled(!game_.InProgress());
-    cmdExit_.setCaption(game_.InProgress() ? kStopCaption : kExitCaption);
+    cmdExit_.setText(game_.InProgress() ? kStopCaption : kExitCaption);
 }
 
 void GameWindow::cmdExit_Click()
 {
-    if (cmdExit_.Caption() == kExitCaption) {
+    if (cmdExit_.text() == kExitCaption) {
         platform::Forms::Instance().Unload(Name());
         return;
     }
@@ -116,7 +116,7 @@ void GameWindow::imgHidden_Click(int Index)
 
     // The child sees the face even when it is turned back in this same call.
     slotImage(Index).setPicture(facePicture(outcome.face));
-    slotImage(Index).Refresh();
+    slotImage(Index).repaint();
     if (outcome.kind == TurnOutcome::Kind::FirstCard) {
         board_->showTurn(outcome);
         return;
@@ -131,12 +131,12 @@ void GameWindow::imgHidden_Click(int Index)
     board_->showTurn(outcome);
     if (outcome.GameWon) {
         cmdExit_Click();
-        cmdNew_.SetFocus();
+        cmdNew_.setFocus();
     }
 }
 
-platform::Picture GameWindow::facePicture(int face) const { return faces_[size_t(face)]->GetPicture(); }
+platform::Picture GameWindow::facePicture(int face) const { return faces_[size_t(face)]->picture(); }
 
-platform::Picture GameWindow::backPicture() const { return imgBack_.GetPicture(); }
+platform::Picture GameWindow::backPicture() const { return imgBack_.picture(); }
 
 }  // namespace game

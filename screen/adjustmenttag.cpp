@@ -27,7 +27,7 @@ std::optional<std::string_view> propertyOf(QChar letter)
 
 void add(platform::Control& control, std::string_view property, double offset)
 {
-    if (const auto value = control.Number(property))
+    if (const auto value = control.number(property))
         control.setNumber(property, *value + offset);
 }
 

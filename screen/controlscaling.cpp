@@ -49,14 +49,14 @@ std::span<const Scaled> propertiesOf(platform::ControlKind kind)
 void scaleFont(platform::Control& control, double factor)
 {
     // Each step that fails says so in what it returns and is skipped.
-    const std::optional<double> size = control.FontSize();
+    const std::optional<double> size = control.fontSize();
     // When the size cannot be read the test counts as passed, as an old
     // resume-next routine would do; on a control without a font the steps
     // below fail in turn and change nothing.
     if (!size || (*size <= kSmallFontLimit && factor < 1)) {
         control.setFontName(QString::fromLatin1(kSmallFace));
         // The toolkit may have changed the size with the face: read it again.
-        if (const auto now = control.FontSize())
+        if (const auto now = control.fontSize())
             control.setFontSize(*now - kSmallFaceStep);
     } else {
         control.setFontSize(*size * factor);
@@ -65,10 +65,10 @@ void scaleFont(platform::Control& control, double factor)
 
 void scaleGeometry(platform::Control& control, double xf, double yf)
 {
-    for (const Scaled& scaled : propertiesOf(control.Kind())) {
+    for (const Scaled& scaled : propertiesOf(control.kind())) {
         const double factor = scaled.axis == Axis::Horizontal ? xf : yf;
         // A property the control lacks reads as nothing and is skipped.
-        if (const auto value = control.Number(scaled.property))
+        if (const auto value = control.number(scaled.property))
             control.setNumber(scaled.property, *value * factor);
     }
 }

@@ -16,7 +16,7 @@ namespace shell {
 
 using platform::Forms;
 using platform::ProgressBar;
-using platform::RoundHalfEven;
+using platform::roundHalfEven;
 using platform::Screen;
 using platform::StatusBar;
 using platform::Timer;
@@ -42,8 +42,8 @@ void frminfo::Form_Load()
     lblgeld_.setCaption(
         QStringLiteral(" Sinds mijn 60ste verjaardag is de software gratis\r\n via leerportaal.example "));
     auto& bar = ProgressBar1_;
-    bar.setMin(0);
-    bar.setMax(kTicks);
+    bar.setMinimum(0);
+    bar.setMaximum(kTicks);
     EmbedProgressBar(true);
     Timer1_.setEnabled(true);
     auto& status = StatusBar1_;
@@ -52,8 +52,8 @@ void frminfo::Form_Load()
     status.setPanelTag(kSloganPanel, QString());
     centreInFrame(*this);
     // The countdown shows only as a bar; a listener is told what it means.
-    const int seconds = int(std::lround((kTicks + 1) * Timer1_.Interval() / 1000.0));
-    announcer_->Announce(QStringLiteral("Het programma stopt over %1 seconden.").arg(seconds));
+    const int seconds = int(std::lround((kTicks + 1) * Timer1_.interval() / 1000.0));
+    announcer_->announce(QStringLiteral("Het programma stopt over %1 seconden.").arg(seconds));
 }
 
 // Leaves tickCount_ alone: coming back to the window never restarts the
@@ -61,8 +61,8 @@ void frminfo::Form_Load()
 void frminfo::Form_Activate()
 {
     auto& bar = ProgressBar1_;
-    bar.setMin(0);
-    bar.setMax(kTicks);
+    bar.setMinimum(0);
+    bar.setMaximum(kTicks);
     EmbedProgressBar(true);
     Timer1_.setEnabled(true);
 }
@@ -79,40 +79,40 @@ void frminfo::EmbedProgressBar(bool embed)
     // Edges as the status bar reports them, right and bottom exclusive; all
     // zero when it has no second panel.
     double left = 0, top = 0, right = 0, bottom = 0;
-    if (const std::optional<QRect> panel = status.PanelRect(kProgressPart)) {
+    if (const std::optional<QRect> panel = status.panelRect(kProgressPart)) {
         left = panel->x();
         top = panel->y();
         right = panel->x() + panel->width();
         bottom = panel->y() + panel->height();
     }
-    top = RoundHalfEven(top * Screen::TwipsPerPixelY());
-    left = RoundHalfEven(left * Screen::TwipsPerPixelX());
-    const double height = RoundHalfEven(bottom * Screen::TwipsPerPixelY() - top);
-    const double width = RoundHalfEven(right * Screen::TwipsPerPixelX() - left);
+    top = roundHalfEven(top * Screen::TwipsPerPixelY());
+    left = roundHalfEven(left * Screen::TwipsPerPixelX());
+    const double height = roundHalfEven(bottom * Screen::TwipsPerPixelY() - top);
+    const double width = roundHalfEven(right * Screen::TwipsPerPixelX() - left);
     bar.setParentWidget(&status);
-    bar.Move(left, top, width, height);
+    bar.setTwipsGeometry(left, top, width, height);
     bar.setVisible(true);
-    bar.setValue(0);
+    bar.setClampedValue(0);
 }
 
 void frminfo::Timer1_Timer()
 {
     auto& status = StatusBar1_;
-    if (status.GetPanel(kSloganPanel).tag.isEmpty()) {
+    if (status.panel(kSloganPanel).tag.isEmpty()) {
         // The slogan starts just beyond the panel's right edge. The blank is
         // measured in the window's font, not the status bar's.
         const auto blanks = qsizetype(
-            RoundHalfEven(status.GetPanel(kSloganPanel).width / TextWidth(QStringLiteral(" "))));
-        const QString padded = QString(blanks, QLatin1Char(' ')) + status.GetPanel(kSloganPanel).text;
+            roundHalfEven(status.panel(kSloganPanel).width / TextWidth(QStringLiteral(" "))));
+        const QString padded = QString(blanks, QLatin1Char(' ')) + status.panel(kSloganPanel).text;
         status.setPanelTag(kSloganPanel, padded);
         status.setPanelText(kSloganPanel, padded);
     }
-    const QString text = status.GetPanel(kSloganPanel).text;
-    status.setPanelText(kSloganPanel, text.isEmpty() ? status.GetPanel(kSloganPanel).tag : text.mid(1));
+    const QString text = status.panel(kSloganPanel).text;
+    status.setPanelText(kSloganPanel, text.isEmpty() ? status.panel(kSloganPanel).tag : text.mid(1));
 
     ++tickCount_;
     if (tickCount_ == kGoodbyeTick)
-        announcer_->Announce(QStringLiteral("Tot ziens! Het programma stopt nu."));
+        announcer_->announce(QStringLiteral("Tot ziens! Het programma stopt nu."));
     if (tickCount_ > kTicks) {
         Timer1_.setEnabled(false);
         EmbedProgressBar(false);
@@ -121,7 +121,7 @@ void frminfo::Timer1_Timer()
         Forms::Instance().EndProgram();
         return;
     }
-    ProgressBar1_.setValue(tickCount_);
+    ProgressBar1_.setClampedValue(tickCount_);
 }
 
 }  // namespace shell

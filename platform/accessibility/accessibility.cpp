@@ -1,6 +1,9 @@
+// Marks windows and cards for a screen reader and installs the interfaces
+// that read the marks.
 #include "platform/accessibility/accessibility.h"
 
 #include "platform/accessibility/accessible_interfaces.h"
+#include "platform/accessibility/marks.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -12,7 +15,7 @@ namespace {
 // Drops what Qt may have built for the object already, so that the next
 // question builds it anew with the marks just set. Nothing is built while
 // no assistive technology listens.
-void Rebuild(QObject* object)
+void rebuild(QObject* object)
 {
     if (!QAccessible::isActive())
         return;
@@ -22,45 +25,31 @@ void Rebuild(QObject* object)
 
 }  // namespace
 
-void EnableAccessibility()
+void enableAccessibility()
 {
     static bool enabled = false;
     if (enabled)
         return;
     enabled = true;
-    QAccessible::installFactory(&AccessibleInterfaceFor);
+    QAccessible::installFactory(&accessibleInterfaceFor);
 }
 
-void MarkAccessibleWindow(QWidget* window, const QString& name)
+void markAccessibleWindow(QWidget* window, const QString& name)
 {
     window->setProperty(kWindowProperty, true);
     if (!name.isEmpty())
         window->setAccessibleName(name);
-    Rebuild(window);
+    rebuild(window);
     for (QWidget* part : window->findChildren<QWidget*>())
-        Rebuild(part);
+        rebuild(part);
 }
 
-void MarkAccessibleCard(QAbstractButton* card)
+void markAccessibleCard(QAbstractButton* card)
 {
     card->setProperty(kCardProperty, true);
-    Rebuild(card);
+    rebuild(card);
 }
 
-CardGroup::CardGroup(QWidget* window, const QString& name, const QString& description)
-    : QObject(window), name_(name), description_(description)
-{
-}
-
-QWidget* CardGroup::Window() const { return static_cast<QWidget*>(parent()); }
-
-void CardGroup::SetCards(std::vector<QWidget*> cards)
-{
-    for (QWidget* card : cards)
-        card->setProperty(kGroupProperty, QVariant::fromValue<QObject*>(this));
-    cards_ = std::move(cards);
-}
-
-void LeaveOutOfAccessibleTree(QWidget* widget) { widget->setProperty(kLeftOutProperty, true); }
+void leaveOutOfAccessibleTree(QWidget* widget) { widget->setProperty(kLeftOutProperty, true); }
 
 }  // namespace platform

@@ -1,7 +1,10 @@
+// The accessible interfaces of the program's own widgets and objects, and
+// the factory that hands them to Qt.
 #include "platform/accessibility/accessible_interfaces.h"
 
-#include "platform/accessibility/accessibility.h"
 #include "platform/accessibility/announcer.h"
+#include "platform/accessibility/cardgroup.h"
+#include "platform/accessibility/marks.h"
 #include "platform/controls/image.h"
 #include "platform/controls/statusbar.h"
 
@@ -19,23 +22,23 @@
 namespace platform {
 namespace {
 
-bool IsMarkedWindow(const QWidget* widget) { return widget->property(kWindowProperty).isValid(); }
+bool isMarkedWindow(const QWidget* widget) { return widget->property(kWindowProperty).isValid(); }
 
-CardGroup* GroupOf(const QObject* card)
+CardGroup* groupOf(const QObject* card)
 {
     return qobject_cast<CardGroup*>(card->property(kGroupProperty).value<QObject*>());
 }
 
-bool InsideMarkedWindow(const QWidget* widget)
+bool insideMarkedWindow(const QWidget* widget)
 {
     for (const QWidget* w = widget; w; w = w->parentWidget())
-        if (IsMarkedWindow(w))
+        if (isMarkedWindow(w))
             return true;
     return false;
 }
 
 // Nothing a listener could read: no name, no value, nothing inside, no focus.
-bool SaysNothing(QAccessibleInterface* iface)
+bool saysNothing(QAccessibleInterface* iface)
 {
     return iface->childCount() == 0 && iface->text(QAccessible::Name).isEmpty() &&
            !iface->valueInterface() && !iface->state().focusable;
@@ -49,24 +52,24 @@ public:
 
     QAccessible::Role role() const override
     {
-        if (IsMarkedWindow(widget()))
-            return InSubWindow() ? QAccessible::Pane : QAccessible::Window;
+        if (isMarkedWindow(widget()))
+            return inSubWindow() ? QAccessible::Pane : QAccessible::Window;
         return childCount() > 0 ? QAccessible::Pane : QAccessible::Graphic;
     }
 
     QString text(QAccessible::Text t) const override
     {
         // The sub-window around a child window carries its name.
-        if (t == QAccessible::Name && InSubWindow())
+        if (t == QAccessible::Name && inSubWindow())
             return {};
         return QAccessibleWidget::text(t);
     }
 
-    int childCount() const override { return int(Children().size()); }
+    int childCount() const override { return int(shownChildren().size()); }
 
     QAccessibleInterface* child(int index) const override
     {
-        const QList<QObject*> children = Children();
+        const QList<QObject*> children = shownChildren();
         if (index < 0 || index >= children.size())
             return nullptr;
         return QAccessible::queryAccessibleInterface(children[index]);
@@ -74,22 +77,22 @@ public:
 
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        return child ? int(Children().indexOf(child->object())) : -1;
+        return child ? int(shownChildren().indexOf(child->object())) : -1;
     }
 
 private:
-    bool InSubWindow() const
+    bool inSubWindow() const
     {
-        return IsMarkedWindow(widget()) && qobject_cast<QMdiSubWindow*>(widget()->parentWidget());
+        return isMarkedWindow(widget()) && qobject_cast<QMdiSubWindow*>(widget()->parentWidget());
     }
 
-    QList<QObject*> Children() const
+    QList<QObject*> shownChildren() const
     {
         QList<QObject*> shown;
         for (QObject* object : widget()->children()) {
             if (auto* announcer = qobject_cast<Announcer*>(object)) {
-                if (announcer->Current())
-                    shown.append(announcer->Current());
+                if (announcer->current())
+                    shown.append(announcer->current());
                 continue;
             }
             // The main window's document area has nothing to say of its
@@ -101,25 +104,25 @@ private:
                 continue;
             }
             if (auto* group = qobject_cast<CardGroup*>(object)) {
-                if (!group->Cards().empty())
+                if (!group->cards().empty())
                     shown.append(group);
                 continue;
             }
             auto* child = qobject_cast<QWidget*>(object);
-            if (child && GroupOf(child))
+            if (child && groupOf(child))
                 continue;  // read inside its group
             if (!child || child->isWindow() || child->isHidden() || qobject_cast<QMenu*>(child) ||
                 child->property(kLeftOutProperty).toBool())
                 continue;
             QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(child);
-            if (iface && !SaysNothing(iface))
+            if (iface && !saysNothing(iface))
                 shown.append(child);
         }
         // In reading order, as a listener goes over the window; a group
         // where its first card lies.
         const auto placed = [](const QObject* object) -> const QWidget* {
             if (const auto* group = qobject_cast<const CardGroup*>(object))
-                return group->Cards().front();
+                return group->cards().front();
             return qobject_cast<const QWidget*>(object);
         };
         std::stable_sort(shown.begin(), shown.end(), [&placed](const QObject* a, const QObject* b) {
@@ -157,7 +160,7 @@ public:
 
     QAccessibleInterface* parent() const override
     {
-        if (CardGroup* group = GroupOf(widget()))
+        if (CardGroup* group = groupOf(widget()))
             return QAccessible::queryAccessibleInterface(group);
         return QAccessibleWidget::parent();
     }
@@ -199,7 +202,7 @@ public:
     {
         const QMdiArea* area = static_cast<QMdiSubWindow*>(widget())->mdiArea();
         QWidget* holder = area ? area->parentWidget() : nullptr;
-        if (holder && IsMarkedWindow(holder))
+        if (holder && isMarkedWindow(holder))
             return QAccessible::queryAccessibleInterface(holder);
         return QAccessibleWidget::parent();
     }
@@ -211,8 +214,8 @@ class PanelObject : public QObject {
     Q_OBJECT
 public:
     PanelObject(StatusBar* bar, int number) : QObject(bar), number_(number) {}
-    StatusBar* Bar() const { return static_cast<StatusBar*>(parent()); }
-    int Number() const { return number_; }
+    StatusBar* bar() const { return static_cast<StatusBar*>(parent()); }
+    int number() const { return number_; }
 
 private:
     int number_;
@@ -222,7 +225,7 @@ class PanelAccessible : public QAccessibleObject {
 public:
     explicit PanelAccessible(PanelObject* panel) : QAccessibleObject(panel), panel_(panel) {}
 
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(panel_->Bar()); }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(panel_->bar()); }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
@@ -230,22 +233,22 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State state;
-        state.invisible = !panel_->Bar()->isVisible();
+        state.invisible = !panel_->bar()->isVisible();
         state.readOnly = true;
         return state;
     }
     QRect rect() const override
     {
-        const std::optional<QRect> box = panel_->Bar()->PanelRect(panel_->Number() - 1);
-        return box ? QRect(panel_->Bar()->mapToGlobal(box->topLeft()), box->size()) : QRect();
+        const std::optional<QRect> box = panel_->bar()->panelRect(panel_->number() - 1);
+        return box ? QRect(panel_->bar()->mapToGlobal(box->topLeft()), box->size()) : QRect();
     }
     // A scrolling panel is read whole: its tag holds the full text it scrolls.
     QString text(QAccessible::Text t) const override
     {
         if (t != QAccessible::Name)
             return {};
-        const Panel& panel = panel_->Bar()->GetPanel(panel_->Number());
-        return (panel.tag.isEmpty() ? panel_->Bar()->PanelDisplay(panel_->Number()) : panel.tag).trimmed();
+        const Panel& panel = panel_->bar()->panel(panel_->number());
+        return (panel.tag.isEmpty() ? panel_->bar()->panelDisplay(panel_->number()) : panel.tag).trimmed();
     }
 
 private:
@@ -257,28 +260,28 @@ class StatusBarAccessible : public QAccessibleWidget {
 public:
     explicit StatusBarAccessible(StatusBar* bar) : QAccessibleWidget(bar, QAccessible::StatusBar) {}
 
-    int childCount() const override { return int(Parts().size()); }
+    int childCount() const override { return int(shownParts().size()); }
     QAccessibleInterface* child(int index) const override
     {
-        const QList<QObject*> parts = Parts();
+        const QList<QObject*> parts = shownParts();
         return index >= 0 && index < parts.size() ? QAccessible::queryAccessibleInterface(parts[index]) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        return child ? int(Parts().indexOf(child->object())) : -1;
+        return child ? int(shownParts().indexOf(child->object())) : -1;
     }
 
 private:
-    QList<QObject*> Parts() const
+    QList<QObject*> shownParts() const
     {
         auto* bar = static_cast<StatusBar*>(widget());
         QList<PanelObject*> panels = bar->findChildren<PanelObject*>(QString(), Qt::FindDirectChildrenOnly);
-        for (int number = int(panels.size()) + 1; number <= bar->PanelCount(); ++number)
+        for (int number = int(panels.size()) + 1; number <= bar->panelCount(); ++number)
             panels.append(new PanelObject(bar, number));
         // An empty panel says nothing (the one under the progress bar).
         QList<QObject*> parts;
         for (PanelObject* panel : panels)
-            if (panel->Number() <= bar->PanelCount() &&
+            if (panel->number() <= bar->panelCount() &&
                 !QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Name).isEmpty())
                 parts.append(panel);
         for (QObject* object : bar->children())
@@ -293,17 +296,17 @@ class CardGroupAccessible : public QAccessibleObject {
 public:
     explicit CardGroupAccessible(CardGroup* group) : QAccessibleObject(group), group_(group) {}
 
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(group_->Window()); }
-    int childCount() const override { return int(group_->Cards().size()); }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(group_->window()); }
+    int childCount() const override { return int(group_->cards().size()); }
     QAccessibleInterface* child(int index) const override
     {
-        const auto& cards = group_->Cards();
+        const auto& cards = group_->cards();
         return index >= 0 && index < int(cards.size()) ? QAccessible::queryAccessibleInterface(cards[size_t(index)])
                                                        : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        const auto& cards = group_->Cards();
+        const auto& cards = group_->cards();
         const auto found = child ? std::find(cards.begin(), cards.end(), child->object()) : cards.end();
         return found == cards.end() ? -1 : int(found - cards.begin());
     }
@@ -311,13 +314,13 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State state;
-        state.invisible = !group_->Window()->isVisible();
+        state.invisible = !group_->window()->isVisible();
         return state;
     }
     QRect rect() const override
     {
         QRect area;
-        for (const QWidget* card : group_->Cards())
+        for (const QWidget* card : group_->cards())
             if (card->isVisible())
                 area |= QRect(card->mapToGlobal(QPoint(0, 0)), card->size());
         return area;
@@ -325,9 +328,9 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return group_->Name();
+            return group_->accessibleName();
         if (t == QAccessible::Description)
-            return group_->Description();
+            return group_->accessibleDescription();
         return {};
     }
 
@@ -340,24 +343,24 @@ class NoticeAccessible : public QAccessibleInterface {
 public:
     explicit NoticeAccessible(Notice* notice) : notice_(notice) {}
 
-    bool isValid() const override { return notice_ && notice_->Window(); }
+    bool isValid() const override { return notice_ && notice_->window(); }
     QObject* object() const override { return notice_; }
     QWindow* window() const override
     {
-        return isValid() ? notice_->Window()->window()->windowHandle() : nullptr;
+        return isValid() ? notice_->window()->window()->windowHandle() : nullptr;
     }
     QAccessibleInterface* focusChild() const override { return nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override
     {
-        return isValid() ? QAccessible::queryAccessibleInterface(notice_->Window()) : nullptr;
+        return isValid() ? QAccessible::queryAccessibleInterface(notice_->window()) : nullptr;
     }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override
     {
-        return isValid() && t == QAccessible::Name ? notice_->Text() : QString();
+        return isValid() && t == QAccessible::Name ? notice_->text() : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return {}; }
@@ -365,7 +368,7 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State state;
-        state.invisible = !isValid() || !notice_->Window()->isVisible() || notice_->Text().isEmpty();
+        state.invisible = !isValid() || !notice_->window()->isVisible() || notice_->text().isEmpty();
         state.readOnly = true;
         return state;
     }
@@ -376,7 +379,7 @@ private:
 
 }  // namespace
 
-QAccessibleInterface* AccessibleInterfaceFor(const QString& className, QObject* object)
+QAccessibleInterface* accessibleInterfaceFor(const QString& className, QObject* object)
 {
     if (auto* notice = qobject_cast<Notice*>(object))
         return new NoticeAccessible(notice);
@@ -394,7 +397,7 @@ QAccessibleInterface* AccessibleInterfaceFor(const QString& className, QObject* 
     // Any other image reads as the plain widget it looks like, though it
     // clicks like a button.
     if (qobject_cast<Image*>(widget))
-        return InsideMarkedWindow(widget) ? new PartAccessible(widget) : new QAccessibleWidget(widget);
+        return insideMarkedWindow(widget) ? new PartAccessible(widget) : new QAccessibleWidget(widget);
     if (className == QLatin1String("QMdiSubWindow"))
         return new SubWindowAccessible(widget);
     // Only where Qt itself has nothing better than a plain widget or frame;
@@ -402,7 +405,7 @@ QAccessibleInterface* AccessibleInterfaceFor(const QString& className, QObject* 
     // of the marks.
     if ((className == QLatin1String("QWidget") || className == QLatin1String("QFrame") ||
          className == QLatin1String("QMainWindow")) &&
-        InsideMarkedWindow(widget))
+        insideMarkedWindow(widget))
         return new PartAccessible(widget);
     return nullptr;
 }

@@ -10,12 +10,6 @@ class QWidget;
 
 namespace platform {
 
-// Dynamic properties that mark widgets for the factory.
-inline constexpr char kWindowProperty[] = "memorieAccessibleWindow";
-inline constexpr char kCardProperty[] = "memorieAccessibleCard";
-inline constexpr char kLeftOutProperty[] = "memorieLeftOutOfTree";
-inline constexpr char kGroupProperty[] = "memorieCardGroup";  // the CardGroup of a card
-
-QAccessibleInterface* AccessibleInterfaceFor(const QString& className, QObject* object);
+QAccessibleInterface* accessibleInterfaceFor(const QString& className, QObject* object);
 
 }  // namespace platform

@@ -1,3 +1,4 @@
+// Spoken news of a window, as notifications a screen reader reads.
 #include "platform/accessibility/announcer.h"
 
 #include <QAccessible>
@@ -6,13 +7,13 @@
 
 namespace platform {
 
-QWidget* Notice::Window() const { return static_cast<Announcer*>(parent())->Window(); }
+QWidget* Notice::window() const { return static_cast<Announcer*>(parent())->window(); }
 
 Announcer::Announcer(QWidget* window) : QObject(window) {}
 
-QWidget* Announcer::Window() const { return static_cast<QWidget*>(parent()); }
+QWidget* Announcer::window() const { return static_cast<QWidget*>(parent()); }
 
-void Announcer::Announce(const QString& text)
+void Announcer::announce(const QString& text)
 {
     const bool listened = QAccessible::isActive();
     if (current_ && listened) {
@@ -30,17 +31,17 @@ void Announcer::Announce(const QString& text)
     // the event that brought it is handled: a screen reader speaks what
     // comes last, and the focus or window that event moved comes first.
     if (listened)
-        QMetaObject::invokeMethod(current_, [this] { ShowCurrent(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(current_, [this] { showCurrent(); }, Qt::QueuedConnection);
 }
 
 // A window that opens says its name first, when the window system has
 // made it the active one; its news follow.
-void Announcer::ShowCurrent()
+void Announcer::showCurrent()
 {
-    QWidget* window = Window()->window();
-    if (!window->isActiveWindow()) {
+    QWidget* topLevel = window()->window();
+    if (!topLevel->isActiveWindow()) {
         if (!waitingForWindow_)
-            window->installEventFilter(this);
+            topLevel->installEventFilter(this);
         waitingForWindow_ = true;
         return;
     }
@@ -54,7 +55,7 @@ bool Announcer::eventFilter(QObject* watched, QEvent* event)
         waitingForWindow_ = false;
         watched->removeEventFilter(this);
         if (current_)
-            QMetaObject::invokeMethod(current_, [this] { ShowCurrent(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(current_, [this] { showCurrent(); }, Qt::QueuedConnection);
     }
     return QObject::eventFilter(watched, event);
 }

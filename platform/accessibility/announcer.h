@@ -22,8 +22,8 @@ class Notice : public QObject {
     Q_OBJECT
 public:
     Notice(const QString& text, QObject* announcer) : QObject(announcer), text_(text) {}
-    const QString& Text() const { return text_; }
-    QWidget* Window() const;
+    const QString& text() const { return text_; }
+    QWidget* window() const;
 
 private:
     const QString text_;
@@ -34,11 +34,11 @@ class Announcer : public QObject {
 public:
     explicit Announcer(QWidget* window);
 
-    void Announce(const QString& text);
+    void announce(const QString& text);
     // The last announcement; empty before the first.
-    QString Text() const { return current_ ? current_->Text() : QString(); }
-    Notice* Current() const { return current_; }
-    QWidget* Window() const;
+    QString text() const { return current_ ? current_->text() : QString(); }
+    Notice* current() const { return current_; }
+    QWidget* window() const;
 
 signals:
     void announced(const QString& text);
@@ -47,7 +47,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void ShowCurrent();
+    void showCurrent();
 
     Notice* current_ = nullptr;
     bool waitingForWindow_ = false;

@@ -1,3 +1,4 @@
+// A push button control, drawn plain or in graphical style.
 #include "platform/controls/button.h"
 #include "platform/controls/palettes.h"
 
@@ -13,34 +14,34 @@
 namespace platform {
 
 Button::Button(QWidget* parent, const QString& name, int index)
-    : QPushButton(parent), Control(name, index)
+    : QPushButton(parent), Control(this, name, index)
 {
     bindWidget(this, true);
     // The style caches a drawn button per palette: with its own copy, every
     // button of every window opened would add to that cache.
-    setPalette(SharedPalette(palette(), {}));
-    connect(this, &QPushButton::clicked, this, [this] { Click(); });
+    setPalette(sharedPalette(palette(), {}));
+    connect(this, &QPushButton::clicked, this, [this] { raiseClick(); });
 }
 
 void Button::setFaceColour(const QColor& colour)
 {
     face_ = colour;
-    setPalette(SharedPalette(palette(), {{QPalette::Button, colour}}));
+    setPalette(sharedPalette(palette(), {{QPalette::Button, colour}}));
     update();
 }
 
-QFont Button::ShownFont() const
+QFont Button::shownFont() const
 {
     if (graphical_)
         return font();
     QStyleOptionButton option;
     initStyleOption(&option);
-    return ButtonFont(*this, option);
+    return buttonFont(*this, option);
 }
 
 void Button::keyPressEvent(QKeyEvent* event)
 {
-    if (IsEnter(*event) && PlainKey(*event) && !event->isAutoRepeat()) {
+    if (isEnter(*event) && isPlainKey(*event) && !event->isAutoRepeat()) {
         click();
         return;
     }
@@ -54,7 +55,7 @@ void Button::paintEvent(QPaintEvent*)
         QStylePainter painter(this);
         QStyleOptionButton option;
         initStyleOption(&option);
-        painter.setFont(ShownFont());
+        painter.setFont(shownFont());
         option.fontMetrics = painter.fontMetrics();
         painter.drawControl(QStyle::CE_PushButton, option);
         return;

@@ -1,7 +1,7 @@
 #pragma once
-// A push button. The caption may carry an "&" access key. In graphical style
-// the face takes the back colour and the picture is drawn unscaled, centred
-// above the caption and clipped to the button.
+// A push button; its caption is its text, which may carry an "&" access key.
+// In graphical style the face takes the back colour and the picture is drawn
+// unscaled, centred above the caption and clipped to the button.
 
 #include "platform/controls/control.h"
 #include "platform/pictures/picture.h"
@@ -15,18 +15,14 @@ class Button : public QPushButton, public Control {
 public:
     Button(QWidget* parent, const QString& name, int index = -1);
 
-    QString Caption() const { return text(); }
-    void setCaption(const QString& caption) { setText(caption); }
-    void SetFocus() { setFocus(Qt::OtherFocusReason); }
-
     void setGraphical(bool graphical) { graphical_ = graphical; update(); }
-    bool Graphical() const { return graphical_; }
+    bool isGraphical() const { return graphical_; }
     void setFaceColour(const QColor& colour);
     void setPicture(Picture picture) { picture_ = std::move(picture); update(); }
-    const Picture& GetPicture() const { return picture_; }
+    const Picture& picture() const { return picture_; }
     // The font the caption is drawn with: smaller than the button's own where
     // that would cut it (plain style; a graphical caption has its own band).
-    QFont ShownFont() const;
+    QFont shownFont() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

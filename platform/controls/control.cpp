@@ -1,3 +1,4 @@
+// What every control adds to its Qt object: unrounded twips, numbers by name, its design font, its click.
 #include "platform/controls/control.h"
 
 #include "platform/forms/handler.h"
@@ -5,15 +6,16 @@
 #include "platform/text/fonts.h"
 #include "platform/desktop/screen.h"
 
-#include <QMouseEvent>
 #include <QWidget>
 
 #include <cmath>
-#include <utility>
 
 namespace platform {
 
-Control::Control(QString name, int index) : name_(std::move(name)), index_(index) {}
+Control::Control(QObject* self, const QString& name, int index) : object_(self), index_(index)
+{
+    self->setObjectName(name);
+}
 Control::~Control() = default;
 
 void Control::bindWidget(QWidget* widget, bool hasFont)
@@ -26,47 +28,47 @@ namespace {
 // Edges are rounded, not sizes, so that neighbours meet without gaps.
 QRect pixelRect(const TwipsRect& twips)
 {
-    const int x = PixelsX(twips.left);
-    const int y = PixelsY(twips.top);
-    return QRect(x, y, PixelsX(twips.left + twips.width) - x, PixelsY(twips.top + twips.height) - y);
+    const int x = pixelsX(twips.left);
+    const int y = pixelsY(twips.top);
+    return QRect(x, y, pixelsX(twips.left + twips.width) - x, pixelsY(twips.top + twips.height) - y);
 }
 }  // namespace
 
-TwipsRect Control::Geometry() const
+TwipsRect Control::twipsGeometry() const
 {
     if (!widget_)
         return written_;
     const QRect now = widget_->geometry();
     if (now == placed_)
         return written_;
-    return {TwipsX(now.x()), TwipsY(now.y()), TwipsX(now.width()), TwipsY(now.height())};
+    return {twipsX(now.x()), twipsY(now.y()), twipsX(now.width()), twipsY(now.height())};
 }
 
 void Control::setLeft(double twips)
 {
-    const TwipsRect r = Geometry();
-    Move(twips, r.top, r.width, r.height);
+    const TwipsRect r = twipsGeometry();
+    setTwipsGeometry(twips, r.top, r.width, r.height);
 }
 
 void Control::setTop(double twips)
 {
-    const TwipsRect r = Geometry();
-    Move(r.left, twips, r.width, r.height);
+    const TwipsRect r = twipsGeometry();
+    setTwipsGeometry(r.left, twips, r.width, r.height);
 }
 
 void Control::setWidth(double twips)
 {
-    const TwipsRect r = Geometry();
-    Move(r.left, r.top, twips, r.height);
+    const TwipsRect r = twipsGeometry();
+    setTwipsGeometry(r.left, r.top, twips, r.height);
 }
 
 void Control::setHeight(double twips)
 {
-    const TwipsRect r = Geometry();
-    Move(r.left, r.top, r.width, twips);
+    const TwipsRect r = twipsGeometry();
+    setTwipsGeometry(r.left, r.top, r.width, twips);
 }
 
-void Control::Move(double left, double top, double width, double height)
+void Control::setTwipsGeometry(double left, double top, double width, double height)
 {
     written_ = {left, top, std::max(0.0, width), std::max(0.0, height)};
     if (!widget_)
@@ -77,17 +79,15 @@ void Control::Move(double left, double top, double width, double height)
 
 void Control::setSizeTwips(double width, double height)
 {
-    const TwipsRect r = Geometry();
-    Move(r.left, r.top, width, height);
+    const TwipsRect r = twipsGeometry();
+    setTwipsGeometry(r.left, r.top, width, height);
 }
 
-bool Control::Visible() const { return widget_ && !widget_->isHidden(); }
-
-std::optional<double> Control::Number(std::string_view property) const
+std::optional<double> Control::number(std::string_view property) const
 {
     if (!widget_)
         return std::nullopt;
-    const TwipsRect r = Geometry();
+    const TwipsRect r = twipsGeometry();
     if (property == "Left")
         return r.left;
     if (property == "Top")
@@ -116,7 +116,7 @@ bool Control::setNumber(std::string_view property, double value)
     return true;
 }
 
-std::optional<double> Control::FontSize() const
+std::optional<double> Control::fontSize() const
 {
     if (!hasFont_)
         return std::nullopt;
@@ -134,7 +134,7 @@ bool Control::setFontSize(double points)
     return true;
 }
 
-std::optional<QString> Control::FontName() const
+std::optional<QString> Control::fontName() const
 {
     if (!hasFont_)
         return std::nullopt;
@@ -147,37 +147,29 @@ bool Control::setFontName(const QString& designFace)
         return false;
     fontName_ = designFace;
     QFont font = widget_->font();
-    font.setFamily(InstalledFamily(designFace));
+    font.setFamily(installedFamily(designFace));
     widget_->setFont(font);
     fontChanged();
     return true;
 }
 
-void Control::setFont(const QString& designFace, double points, bool bold)
+void Control::setDesignFont(const QString& designFace, double points, bool bold)
 {
     if (!hasFont_)
         return;
     fontName_ = designFace;
-    widget_->setFont(DesignFont(designFace, points, bold));
+    widget_->setFont(designFont(designFace, points, bold));
     fontChanged();
 }
 
-void Control::Click() { RunHandler(click_); }
-
-void Control::mouseReleased(const QMouseEvent& event)
-{
-    const bool endsDoubleClick = std::exchange(inDoubleClick_, false);
-    if (!endsDoubleClick && event.button() == Qt::LeftButton && widget_ &&
-        widget_->rect().contains(event.position().toPoint()))
-        Click();
-}
+void Control::raiseClick() { RunHandler(click_); }
 
 void Control::setParentWidget(QWidget* parent)
 {
     if (!widget_)
         return;
     // A widget given a new parent is hidden: it keeps what it was.
-    const bool visible = Visible();
+    const bool visible = !widget_->isHidden();
     // The widget keeps its geometry, now measured in the new parent.
     widget_->setParent(parent);
     widget_->setVisible(visible);

@@ -1,9 +1,13 @@
 #pragma once
-// What every control of a window has: a name (and an index inside a control
-// array), a Tag text, a position and size in twips, numeric properties
-// reachable by name, an optional font and a click. The widget's own geometry
-// and visibility are the control's; the twips only add back what rounding to
-// whole pixels took off.
+// What a control of a window has beyond its Qt object: an index inside a
+// control array, a Tag text, a position and size in unrounded twips, the
+// numeric properties the scaling routine reads and writes by name, the design
+// face of its font, and a click handler. Its name is the Qt object's
+// objectName; the widget's own geometry and visibility are the control's, and
+// the twips only add back what rounding to whole pixels took off.
+// Hand-made, as Qt has no twips, control arrays or properties read by name;
+// a plain class beside the control's Qt class, which is its QObject already,
+// so its click is a handler run as every handler runs, not a signal.
 
 #include <QRect>
 #include <QString>
@@ -12,7 +16,7 @@
 #include <optional>
 #include <string_view>
 
-class QMouseEvent;
+class QObject;
 class QWidget;
 
 namespace platform {
@@ -24,59 +28,58 @@ struct TwipsRect {
     double height = 0;
 };
 
-// Kinds that the form scaling treats specially. No window of the game has
-// one, but the test is made on every control.
+// Kinds that the scaling routine scales by properties of their own. No
+// window of the game has one, so every control here is Other; the routine
+// still tests each control, and its tests give a stand-in control each kind.
 enum class ControlKind { Other, Line, PictureBox, Toolbar };
 
 class Control {
 public:
-    Control(QString name, int index);
+    // self: the control's own Qt object, which takes the name.
+    Control(QObject* self, const QString& name, int index);
     virtual ~Control();
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
-    const QString& Name() const { return name_; }
+    // The control as a Qt object; its objectName is the control's name.
+    QObject* object() const { return object_; }
     int Index() const { return index_; }  // -1 when not in a control array
     QString Tag;
 
-    virtual ControlKind Kind() const { return ControlKind::Other; }
+    virtual ControlKind kind() const { return ControlKind::Other; }
 
     // The twips written last, unrounded, while the widget still stands where
     // they put it; else the widget's own geometry in twips.
-    TwipsRect Geometry() const;
-    double Left() const { return Geometry().left; }
-    double Top() const { return Geometry().top; }
-    double Width() const { return Geometry().width; }
-    double Height() const { return Geometry().height; }
+    TwipsRect twipsGeometry() const;
+    double Left() const { return twipsGeometry().left; }
+    double Top() const { return twipsGeometry().top; }
+    double Width() const { return twipsGeometry().width; }
+    double Height() const { return twipsGeometry().height; }
     void setLeft(double twips);
     void setTop(double twips);
     void setWidth(double twips);
     void setHeight(double twips);
-    void Move(double left, double top, double width, double height);
-
-    // The widget's own state, however it was hidden or shown; it is set
-    // through the widget (QWidget::setVisible).
-    bool Visible() const;
+    void setTwipsGeometry(double left, double top, double width, double height);
 
     // Numeric properties by name ("Left", "Top", "Width", "Height" on every
     // control with a window; more on some kinds). Reading a property the
     // control lacks gives nothing; writing one returns false.
-    virtual std::optional<double> Number(std::string_view property) const;
+    virtual std::optional<double> number(std::string_view property) const;
     virtual bool setNumber(std::string_view property, double value);
 
     // Font.Size in points and Font.Name as designed; controls without a font
     // answer nothing and refuse writes.
-    std::optional<double> FontSize() const;
+    std::optional<double> fontSize() const;
     bool setFontSize(double points);
-    std::optional<QString> FontName() const;
+    std::optional<QString> fontName() const;
     bool setFontName(const QString& designFace);
-    void setFont(const QString& designFace, double points, bool bold);
+    void setDesignFont(const QString& designFace, double points, bool bold);
 
     void setClickHandler(std::function<void()> handler) { click_ = std::move(handler); }
-    void Click();  // raises the click event as if the user clicked
+    void raiseClick();  // raises the click event as if the user clicked
 
     // The control's own window; nullptr for controls without one (timer, menu).
-    QWidget* Widget() const { return widget_; }
+    QWidget* widget() const { return widget_; }
 
     // Gives the control a new parent window (the user32 SetParent of old);
     // the twips geometry is then measured in the new parent.
@@ -89,14 +92,8 @@ protected:
     virtual void fontChanged() {}
     void setSizeTwips(double width, double height);
 
-    // Mouse clicks on controls without a click of their own (labels):
-    // a left-button release inside the control clicks it, except the release
-    // that ends a double-click, which is no second click.
-    void mouseDoubleClicked() { inDoubleClick_ = true; }
-    void mouseReleased(const QMouseEvent& event);
-
 private:
-    QString name_;
+    QObject* object_;
     int index_;
     TwipsRect written_;  // unrounded, as last written
     QRect placed_;       // the pixels they gave, where the widget was put
@@ -104,7 +101,6 @@ private:
     bool hasFont_ = false;
     QString fontName_;
     std::function<void()> click_;
-    bool inDoubleClick_ = false;
 };
 
 }  // namespace platform

@@ -1,3 +1,4 @@
+// Builds one control from its design values.
 #include "platform/controls/controlfactory.h"
 
 #include "platform/controls/button.h"
@@ -6,6 +7,7 @@
 #include "platform/controls/label.h"
 #include "platform/pictures/pictures.h"
 #include "platform/controls/progressbar.h"
+#include "platform/controls/shape.h"
 #include "platform/controls/statusbar.h"
 #include "platform/controls/timer.h"
 
@@ -29,7 +31,7 @@ Qt::Alignment alignment(Align align)
 
 }  // namespace
 
-Control* CreateControl(const ControlDef& def, QWidget* parent, QObject* owner)
+Control* createControl(const ControlDef& def, QWidget* parent, QObject* owner)
 {
     const QString name = QString::fromLatin1(def.name);
     Control* control = nullptr;
@@ -49,8 +51,8 @@ Control* CreateControl(const ControlDef& def, QWidget* parent, QObject* owner)
         if (def.back)
             button->setFaceColour(*def.back);
         if (def.picture)
-            button->setPicture(LoadPicture(QString::fromLatin1(def.picture)));
-        button->setCaption(QString::fromUtf8(def.caption));
+            button->setPicture(loadPicture(QString::fromLatin1(def.picture)));
+        button->setText(QString::fromUtf8(def.caption));
         button->setEnabled(def.enabled);
         control = button;
         break;
@@ -104,8 +106,8 @@ Control* CreateControl(const ControlDef& def, QWidget* parent, QObject* owner)
 
     control->Tag = QString::fromUtf8(def.tag);
     if (def.font.face)
-        control->setFont(QString::fromLatin1(def.font.face), def.font.size, def.font.bold);
-    if (QWidget* widget = control->Widget()) {
+        control->setDesignFont(QString::fromLatin1(def.font.face), def.font.size, def.font.bold);
+    if (QWidget* widget = control->widget()) {
         if (def.tooltip)
             widget->setToolTip(QString::fromUtf8(def.tooltip));
         if (def.accessibleName)
@@ -113,15 +115,15 @@ Control* CreateControl(const ControlDef& def, QWidget* parent, QObject* owner)
         if (def.type != ControlType::Button)
             widget->setFocusPolicy(Qt::NoFocus);
     }
-    control->Move(def.rect.left, def.rect.top, def.rect.width, def.rect.height);
+    control->setTwipsGeometry(def.rect.left, def.rect.top, def.rect.width, def.rect.height);
     if (def.type == ControlType::Label) {
         auto* label = static_cast<Label*>(control);
         label->setCaption(QString::fromUtf8(def.caption));
         label->setAutoSize(def.autoSize);
     }
     if (def.type == ControlType::Image && def.picture)
-        static_cast<Image*>(control)->setPicture(LoadPicture(QString::fromLatin1(def.picture)));
-    if (QWidget* widget = control->Widget()) {
+        static_cast<Image*>(control)->setPicture(loadPicture(QString::fromLatin1(def.picture)));
+    if (QWidget* widget = control->widget()) {
         widget->setVisible(def.visible);
         if (def.dockBottom)
             widget->setProperty("memorieDockBottom", true);

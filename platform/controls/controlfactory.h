@@ -14,6 +14,6 @@ class Control;
 // parent: the window or frame the control lies in; owner: what owns a
 // control without a window of its own (a timer). Menus are not built here:
 // they belong to their window's menu bar.
-Control* CreateControl(const ControlDef& def, QWidget* parent, QObject* owner);
+Control* createControl(const ControlDef& def, QWidget* parent, QObject* owner);
 
 }  // namespace platform

@@ -1,11 +1,10 @@
 #pragma once
-// Containers and shapes: a frame (a coloured panel that clips its children)
-// and a filled rectangle.
+// A frame: a coloured panel with an etched edge that clips the controls
+// lying in it.
 
 #include "platform/controls/control.h"
 
 #include <QFrame>
-#include <QWidget>
 
 namespace platform {
 
@@ -14,19 +13,6 @@ class Frame : public QFrame, public Control {
 public:
     Frame(QWidget* parent, const QString& name, int index = -1);
     void setBackColour(const QColor& colour);
-};
-
-class Shape : public QWidget, public Control {
-    Q_OBJECT
-public:
-    Shape(QWidget* parent, const QString& name, int index = -1);
-    void setFillColour(const QColor& colour) { fill_ = colour; update(); }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QColor fill_ = Qt::white;
 };
 
 }  // namespace platform

@@ -1,3 +1,4 @@
+// An image control: a picture drawn at its own size or stretched, clicked as a button.
 #include "platform/controls/image.h"
 
 #include "platform/controls/keys.h"
@@ -10,11 +11,12 @@
 
 namespace platform {
 
-Image::Image(QWidget* parent, const QString& name, int index) : QAbstractButton(parent), Control(name, index)
+Image::Image(QWidget* parent, const QString& name, int index)
+    : QAbstractButton(parent), Control(this, name, index)
 {
     bindWidget(this, false);
     setFocusPolicy(Qt::NoFocus);
-    connect(this, &QAbstractButton::clicked, this, [this] { Click(); });
+    connect(this, &QAbstractButton::clicked, this, [this] { raiseClick(); });
 }
 
 void Image::setPicture(Picture picture)
@@ -45,10 +47,8 @@ void Image::takeNaturalSize()
     if (stretch_ || !picture_)
         return;
     const QSize own = picture_->deviceIndependentSize().toSize();
-    setSizeTwips(TwipsX(own.width()), TwipsY(own.height()));
+    setSizeTwips(twipsX(own.width()), twipsY(own.height()));
 }
-
-void Image::Refresh() { repaint(); }
 
 namespace {
 
@@ -75,7 +75,7 @@ QPixmap stretched(const QPixmap& picture, QSize size, qreal density)
 
 }  // namespace
 
-int StretchCount() { return stretches; }
+int stretchCount() { return stretches; }
 
 const QPixmap& Image::stretchedPicture(const QPixmap& picture) const
 {
@@ -89,7 +89,7 @@ const QPixmap& Image::stretchedPicture(const QPixmap& picture) const
     return *held;
 }
 
-void Image::PrepareStretched(const Picture& picture) const
+void Image::prepareStretched(const Picture& picture) const
 {
     if (stretch_ && picture && !picture->isNull())
         stretchedPicture(*picture);
@@ -120,14 +120,14 @@ bool Image::event(QEvent* event)
 // modifier or held down they do nothing.
 void Image::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() != Qt::Key_Space && !IsEnter(*event)) {
+    if (event->key() != Qt::Key_Space && !isEnter(*event)) {
         // Not a button's arrow keys: a board moves between its cards itself.
         QWidget::keyPressEvent(event);
         return;
     }
-    if (PlainKey(*event) && !event->isAutoRepeat())
+    if (isPlainKey(*event) && !event->isAutoRepeat())
         click();
-    else if (!PlainKey(*event))
+    else if (!isPlainKey(*event))
         event->ignore();
 }
 

@@ -22,16 +22,14 @@ class Image : public QAbstractButton, public Control {
 public:
     Image(QWidget* parent, const QString& name, int index = -1);
 
-    const Picture& GetPicture() const { return picture_; }
+    const Picture& picture() const { return picture_; }
     // Takes the very object given: no copy, no decoding.
     void setPicture(Picture picture);
-    bool Stretch() const { return stretch_; }
+    bool stretch() const { return stretch_; }
     void setStretch(bool stretch);
-    // Repaints the control now, before the caller goes on.
-    void Refresh();
     // Scales a picture to this control ahead of showing it, so that showing
     // it later only draws.
-    void PrepareStretched(const Picture& picture) const;
+    void prepareStretched(const Picture& picture) const;
 
 protected:
     bool event(QEvent* event) override;
@@ -56,6 +54,6 @@ private:
 };
 
 // How many times a picture was scaled to a control's size in this run.
-int StretchCount();
+int stretchCount();
 
 }  // namespace platform

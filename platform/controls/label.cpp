@@ -1,3 +1,4 @@
+// A text label control.
 #include "platform/controls/label.h"
 #include "platform/controls/palettes.h"
 
@@ -6,10 +7,12 @@
 
 #include <QMouseEvent>
 
+#include <utility>
+
 namespace platform {
 
 Label::Label(QWidget* parent, const QString& name, int index)
-    : QLabel(parent), Control(name, index)
+    : QLabel(parent), Control(this, name, index)
 {
     bindWidget(this, true);
     setTextFormat(Qt::PlainText);
@@ -34,13 +37,13 @@ void Label::setAutoSize(bool autoSize)
 void Label::fontChanged() { fitToCaption(); }
 
 // An auto-size label is the size of its caption already.
-QFont Label::ShownFont() const { return autoSize_ ? font() : LabelFont(*this); }
+QFont Label::shownFont() const { return autoSize_ ? font() : labelFont(*this); }
 
 void Label::paintEvent(QPaintEvent* event)
 {
     // The font stays as written; only the drawing shrinks.
-    if (const QFont shown = ShownFont(); shown != font())
-        PaintLabelAt(*this, shown);
+    if (const QFont shown = shownFont(); shown != font())
+        paintLabelAt(*this, shown);
     else
         QLabel::paintEvent(event);
 }
@@ -50,16 +53,16 @@ void Label::fitToCaption()
     if (!autoSize_)
         return;
     const QSize size = sizeHint();
-    setSizeTwips(TwipsX(size.width()), TwipsY(size.height()));
+    setSizeTwips(twipsX(size.width()), twipsY(size.height()));
 }
 
 void Label::setColours(const std::optional<QColor>& back, const std::optional<QColor>& fore)
 {
     const QColor text = fore ? *fore : palette().color(QPalette::ButtonText);
     if (back)
-        setPalette(SharedPalette(palette(), {{QPalette::Window, *back}, {QPalette::WindowText, text}}));
+        setPalette(sharedPalette(palette(), {{QPalette::Window, *back}, {QPalette::WindowText, text}}));
     else
-        setPalette(SharedPalette(palette(), {{QPalette::WindowText, text}}));
+        setPalette(sharedPalette(palette(), {{QPalette::WindowText, text}}));
 }
 
 void Label::setBorder(bool singleLine)
@@ -71,13 +74,15 @@ void Label::setBorder(bool singleLine)
 void Label::mouseReleaseEvent(QMouseEvent* event)
 {
     QLabel::mouseReleaseEvent(event);
-    mouseReleased(*event);
+    const bool endsDoubleClick = std::exchange(inDoubleClick_, false);
+    if (!endsDoubleClick && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        raiseClick();
 }
 
 void Label::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QLabel::mouseDoubleClickEvent(event);
-    mouseDoubleClicked();
+    inDoubleClick_ = true;
 }
 
 }  // namespace platform

@@ -13,18 +13,20 @@ class Label : public QLabel, public Control {
 public:
     Label(QWidget* parent, const QString& name, int index = -1);
 
-    QString Caption() const { return caption_; }
+    QString caption() const { return caption_; }
     void setCaption(const QString& caption);
 
     void setAutoSize(bool autoSize);
-    bool AutoSize() const { return autoSize_; }
+    bool autoSize() const { return autoSize_; }
     void setColours(const std::optional<QColor>& back, const std::optional<QColor>& fore);
     void setBorder(bool singleLine);
     // The font the caption is drawn with: smaller than the label's own where
     // that would cut it.
-    QFont ShownFont() const;
+    QFont shownFont() const;
 
 protected:
+    // A label has no click of its own: a left-button release inside it
+    // clicks it, except the release that ends a double-click.
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void fontChanged() override;
@@ -34,6 +36,7 @@ private:
     void fitToCaption();
     QString caption_;
     bool autoSize_ = false;
+    bool inDoubleClick_ = false;
 };
 
 }  // namespace platform

@@ -1,11 +1,12 @@
+// A menu or menu item control.
 #include "platform/controls/menu.h"
 
 namespace platform {
 
 Menu::Menu(QObject* parent, const QString& name, const QString& caption, int index)
-    : QObject(parent), Control(name, index), action_(caption)
+    : QAction(caption, parent), Control(this, name, index)
 {
-    connect(&action_, &QAction::triggered, this, [this] { Click(); });
+    connect(this, &QAction::triggered, this, [this] { raiseClick(); });
 }
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
-// A menu of the menu bar, or an item in one; a click on an item raises its
-// click event.
+// A menu of the menu bar, or an item in one: the item's own action, whose
+// triggering raises its click event.
 
 #include "platform/controls/control.h"
 
@@ -8,15 +8,10 @@
 
 namespace platform {
 
-class Menu : public QObject, public Control {
+class Menu : public QAction, public Control {
     Q_OBJECT
 public:
     Menu(QObject* parent, const QString& name, const QString& caption, int index = -1);
-    QAction* Action() { return &action_; }
-    QString Caption() const { return action_.text(); }
-
-private:
-    QAction action_;
 };
 
 }  // namespace platform

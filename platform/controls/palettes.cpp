@@ -1,10 +1,11 @@
+// One shared palette per set of design colours.
 #include "platform/controls/palettes.h"
 
 #include <QHash>
 
 namespace platform {
 
-QPalette SharedPalette(const QPalette& base, std::initializer_list<PaletteColour> colours)
+QPalette sharedPalette(const QPalette& base, std::initializer_list<PaletteColour> colours)
 {
     // Keyed by the colours themselves: a widget's inherited palette is a copy
     // of its own, whatever it holds.

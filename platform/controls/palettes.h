@@ -16,6 +16,6 @@ using PaletteColour = std::pair<QPalette::ColorRole, QColor>;
 
 // base with the given roles set to their colours (none: base as it is),
 // every colour resolved.
-QPalette SharedPalette(const QPalette& base, std::initializer_list<PaletteColour> colours);
+QPalette sharedPalette(const QPalette& base, std::initializer_list<PaletteColour> colours);
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
-// A progress bar with Min, Max and Value as numbers.
+// A progress bar control. Its range and value are QProgressBar's own; what it
+// adds is a value written as a number of any size, which is clamped.
 
 #include "platform/controls/control.h"
 
@@ -12,12 +13,10 @@ class ProgressBar : public QProgressBar, public Control {
 public:
     ProgressBar(QWidget* parent, const QString& name, int index = -1);
 
-    double Min() const { return minimum(); }
-    double Max() const { return maximum(); }
-    double Value() const { return value(); }
-    void setMin(double min);
-    void setMax(double max);
-    void setValue(double value);
+    // Rounded to a whole number and clamped to the range rather than refused,
+    // so the bar can never show more than full (QProgressBar::setValue
+    // ignores a value outside the range).
+    void setClampedValue(double value);
 };
 
 }  // namespace platform

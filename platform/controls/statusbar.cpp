@@ -1,3 +1,4 @@
+// A status bar control of panels it draws itself.
 #include "platform/controls/statusbar.h"
 
 #include "platform/desktop/screen.h"
@@ -16,7 +17,7 @@ constexpr int kGap = 2;  // pixels between panels and above them
 }
 
 StatusBar::StatusBar(QWidget* parent, const QString& name, int index)
-    : QWidget(parent), Control(name, index)
+    : QWidget(parent), Control(this, name, index)
 {
     bindWidget(this, true);
     clock_.setInterval(1000);
@@ -36,40 +37,40 @@ void StatusBar::setPanels(std::vector<Panel> panels)
     update();
 }
 
-const Panel& StatusBar::GetPanel(int number) const
+const Panel& StatusBar::panel(int number) const
 {
-    if (number < 1 || number > PanelCount())
+    if (number < 1 || number > panelCount())
         throw std::out_of_range("status bar panel " + std::to_string(number));
     return panels_[size_t(number - 1)];
 }
 
 void StatusBar::setPanelText(int number, const QString& text)
 {
-    const_cast<Panel&>(GetPanel(number)).text = text;
+    const_cast<Panel&>(panel(number)).text = text;
     update();
 }
 
 void StatusBar::setPanelTag(int number, const QString& tag)
 {
-    const_cast<Panel&>(GetPanel(number)).tag = tag;
+    const_cast<Panel&>(panel(number)).tag = tag;
 }
 
-std::optional<QRect> StatusBar::PanelRect(int part) const
+std::optional<QRect> StatusBar::panelRect(int part) const
 {
-    if (part < 0 || part >= PanelCount())
+    if (part < 0 || part >= panelCount())
         return std::nullopt;
     int left = 0;
     for (int i = 0; i < part; ++i)
-        left += PixelsX(panels_[size_t(i)].width) + kGap;
+        left += pixelsX(panels_[size_t(i)].width) + kGap;
     return QRect(QPoint(left, kGap),
-                 QPoint(left + PixelsX(panels_[size_t(part)].width) - 1, height() - 1));
+                 QPoint(left + pixelsX(panels_[size_t(part)].width) - 1, height() - 1));
 }
 
-QString StatusBar::PanelDisplay(int number) const
+QString StatusBar::panelDisplay(int number) const
 {
-    const Panel& panel = GetPanel(number);
+    const Panel& shown = panel(number);
     const QLocale dutch(QLocale::Dutch, QLocale::Netherlands);
-    switch (panel.style) {
+    switch (shown.style) {
     case PanelStyle::Date:
         return dutch.toString(QDate::currentDate(), QLocale::ShortFormat);
     case PanelStyle::Time:
@@ -77,15 +78,15 @@ QString StatusBar::PanelDisplay(int number) const
     case PanelStyle::Text:
         break;
     }
-    return panel.text;
+    return shown.text;
 }
 
 void StatusBar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
-    for (int part = 0; part < PanelCount(); ++part) {
-        const QRect box = *PanelRect(part);
+    for (int part = 0; part < panelCount(); ++part) {
+        const QRect box = *panelRect(part);
         QStyleOptionFrame frame;
         frame.initFrom(this);
         frame.rect = box;
@@ -95,7 +96,7 @@ void StatusBar::paintEvent(QPaintEvent*)
         painter.save();
         painter.setClipRect(box.adjusted(1, 1, -1, -1));
         painter.drawText(box.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                         PanelDisplay(part + 1));
+                         panelDisplay(part + 1));
         painter.restore();
     }
 }

@@ -1,12 +1,13 @@
+// A timer control.
 #include "platform/controls/timer.h"
 
 #include "platform/forms/handler.h"
 
 namespace platform {
 
-Timer::Timer(QObject* parent, const QString& name, int index) : QObject(parent), Control(name, index)
+Timer::Timer(QObject* parent, const QString& name, int index) : QObject(parent), Control(this, name, index)
 {
-    connect(&timer_, &QTimer::timeout, this, [this] { Tick(); });
+    connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
 }
 
 void Timer::setInterval(int milliseconds)
@@ -32,6 +33,6 @@ void Timer::sync()
         timer_.stop();
 }
 
-void Timer::Tick() { RunHandler(tick_); }
+void Timer::tick() { RunHandler(tick_); }
 
 }  // namespace platform

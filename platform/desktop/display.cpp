@@ -1,3 +1,4 @@
+// Whether a display answers before Qt is asked to connect.
 #include "platform/desktop/display.h"
 
 #include <QByteArray>
@@ -13,7 +14,7 @@
 namespace platform {
 namespace {
 
-bool WaylandAnswers()
+bool waylandAnswers()
 {
     const QByteArray name = qgetenv("WAYLAND_DISPLAY");
     if (name.isEmpty())
@@ -49,10 +50,10 @@ DisplayCheck::DisplayCheck()
         answers_ = xcb_connection_has_error(x11_) == 0;
     }
     if (!answers_ && wayland)
-        answers_ = WaylandAnswers();
+        answers_ = waylandAnswers();
 }
 
-void DisplayCheck::Release()
+void DisplayCheck::release()
 {
     if (x11_)
         xcb_disconnect(x11_);

@@ -1,3 +1,4 @@
+// Screen metrics in twips and the conversions to and from pixels.
 #include "platform/desktop/screen.h"
 
 #include <QGuiApplication>
@@ -15,7 +16,7 @@ ScreenMetrics realMetrics()
     ScreenMetrics m;
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
-        return Screen::Pixels(800, 600);
+        return Screen::metricsOf(800, 600);
     const double dpiX = screen->logicalDotsPerInchX() > 0 ? screen->logicalDotsPerInchX() : 96;
     const double dpiY = screen->logicalDotsPerInchY() > 0 ? screen->logicalDotsPerInchY() : 96;
     m.twipsPerPixelX = 1440.0 / dpiX;
@@ -26,18 +27,18 @@ ScreenMetrics realMetrics()
 }
 }  // namespace
 
-ScreenMetrics Screen::Metrics() { return overridden ? *overridden : realMetrics(); }
-double Screen::Width() { return Metrics().width; }
-double Screen::Height() { return Metrics().height; }
-double Screen::TwipsPerPixelX() { return Metrics().twipsPerPixelX; }
-double Screen::TwipsPerPixelY() { return Metrics().twipsPerPixelY; }
+ScreenMetrics Screen::metrics() { return overridden ? *overridden : realMetrics(); }
+double Screen::Width() { return metrics().width; }
+double Screen::Height() { return metrics().height; }
+double Screen::TwipsPerPixelX() { return metrics().twipsPerPixelX; }
+double Screen::TwipsPerPixelY() { return metrics().twipsPerPixelY; }
 
-ScreenMetrics Screen::Pixels(int widthPx, int heightPx)
+ScreenMetrics Screen::metricsOf(int widthPx, int heightPx)
 {
     return {widthPx * 15.0, heightPx * 15.0, 15.0, 15.0};
 }
 
-QPoint Screen::AvailableTopLeft()
+QPoint Screen::availableTopLeft()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (overridden || !screen)
@@ -45,7 +46,7 @@ QPoint Screen::AvailableTopLeft()
     return screen->availableGeometry().topLeft();
 }
 
-void Screen::Override(std::optional<ScreenMetrics> metrics) { overridden = metrics; }
+void Screen::setOverride(std::optional<ScreenMetrics> metrics) { overridden = metrics; }
 
 namespace {
 // Far beyond any screen, and safe to round to an int.
@@ -57,11 +58,11 @@ int wholePixels(double pixels)
 }
 }  // namespace
 
-int PixelsX(double twips) { return wholePixels(twips / Screen::TwipsPerPixelX()); }
-int PixelsY(double twips) { return wholePixels(twips / Screen::TwipsPerPixelY()); }
-double TwipsX(double pixels) { return pixels * Screen::TwipsPerPixelX(); }
-double TwipsY(double pixels) { return pixels * Screen::TwipsPerPixelY(); }
+int pixelsX(double twips) { return wholePixels(twips / Screen::TwipsPerPixelX()); }
+int pixelsY(double twips) { return wholePixels(twips / Screen::TwipsPerPixelY()); }
+double twipsX(double pixels) { return pixels * Screen::TwipsPerPixelX(); }
+double twipsY(double pixels) { return pixels * Screen::TwipsPerPixelY(); }
 
-double RoundHalfEven(double value) { return std::nearbyint(value); }
+double roundHalfEven(double value) { return std::nearbyint(value); }
 
 }  // namespace platform

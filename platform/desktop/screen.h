@@ -22,23 +22,23 @@ public:
     static double Height();
     static double TwipsPerPixelX();
     static double TwipsPerPixelY();
-    static ScreenMetrics Metrics();
+    static ScreenMetrics metrics();
     // The top-left pixel of the screen's area for windows (below a panel
     // along the top, say); the corner of an overridden screen.
-    static QPoint AvailableTopLeft();
+    static QPoint availableTopLeft();
 
     // A screen of widthPx x heightPx at 96 dpi, for tests and benchmarks.
-    static ScreenMetrics Pixels(int widthPx, int heightPx);
-    static void Override(std::optional<ScreenMetrics> metrics);
+    static ScreenMetrics metricsOf(int widthPx, int heightPx);
+    static void setOverride(std::optional<ScreenMetrics> metrics);
 };
 
 // Twips to whole pixels and back, on the current screen.
-int PixelsX(double twips);
-int PixelsY(double twips);
-double TwipsX(double pixels);
-double TwipsY(double pixels);
+int pixelsX(double twips);
+int pixelsY(double twips);
+double twipsX(double pixels);
+double twipsY(double pixels);
 
 // Rounds a value to the nearest whole number, halves to even.
-double RoundHalfEven(double value);
+double roundHalfEven(double value);
 
 }  // namespace platform

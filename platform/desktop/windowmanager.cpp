@@ -1,3 +1,4 @@
+// What the X11 window manager is asked: title-bar hints and the frame it draws.
 #include "platform/desktop/windowmanager.h"
 
 #include <QAbstractNativeEventFilter>
@@ -86,7 +87,7 @@ void writeHints(xcb_connection_t* c, xcb_window_t window, xcb_atom_t hintsAtom)
 // Hand-made because Qt offers no say over the hints beyond its flags.
 class MotifHintsKeeper : public QAbstractNativeEventFilter {
 public:
-    static MotifHintsKeeper& Instance()
+    static MotifHintsKeeper& instance()
     {
         static auto* keeper = [] {
             auto* created = new MotifHintsKeeper;  // lives as long as the program
@@ -96,7 +97,7 @@ public:
         return *keeper;
     }
 
-    void Keep(xcb_connection_t* c, xcb_window_t window)
+    void keep(xcb_connection_t* c, xcb_window_t window)
     {
         if (hintsAtom_ == XCB_ATOM_NONE)
             hintsAtom_ = atom(c, "_MOTIF_WM_HINTS");
@@ -104,7 +105,7 @@ public:
         writeHints(c, window, hintsAtom_);
     }
 
-    void Forget(xcb_window_t window) { windows_.erase(window); }
+    void forget(xcb_window_t window) { windows_.erase(window); }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
     {
@@ -130,25 +131,25 @@ private:
 
 }  // namespace
 
-void AskForTitleBarOnly(QWindow& window)
+void askForTitleBarOnly(QWindow& window)
 {
     if (xcb_connection_t* c = connection())
-        MotifHintsKeeper::Instance().Keep(c, xcb_window_t(window.winId()));
+        MotifHintsKeeper::instance().keep(c, xcb_window_t(window.winId()));
 }
 
-void ForgetWindow(QWindow& window)
+void forgetWindow(QWindow& window)
 {
     if (connection() && window.handle())
-        MotifHintsKeeper::Instance().Forget(xcb_window_t(window.winId()));
+        MotifHintsKeeper::instance().forget(xcb_window_t(window.winId()));
 }
 
-bool WindowManagerTellsFrames()
+bool windowManagerTellsFrames()
 {
     xcb_connection_t* c = connection();
     return c && managerAnswersFrameRequests(c);
 }
 
-std::optional<QMargins> FrameExtents(QWindow& window)
+std::optional<QMargins> frameExtents(QWindow& window)
 {
     xcb_connection_t* c = connection();
     if (!c || !managerAnswersFrameRequests(c))

@@ -15,18 +15,18 @@ namespace platform {
 // The window may only be moved: no close, minimise, maximise or resize
 // function, and a frame of title bar and border. Kept on the window from now
 // on, also when Qt writes its own hints again (a flags change, say).
-void AskForTitleBarOnly(QWindow& window);
+void askForTitleBarOnly(QWindow& window);
 // Forgets the window before its native window goes.
-void ForgetWindow(QWindow& window);
+void forgetWindow(QWindow& window);
 
 // Whether a window manager runs that tells a window's frame before the
 // window is shown.
-bool WindowManagerTellsFrames();
+bool windowManagerTellsFrames();
 
 // The frame the window manager gives the window, or will give it once it is
 // mapped: asked with _NET_REQUEST_FRAME_EXTENTS while the window is not yet
 // shown, read from _NET_FRAME_EXTENTS. No answer when the manager gives none
 // within a moment, or there is no X11 window manager.
-std::optional<QMargins> FrameExtents(QWindow& window);
+std::optional<QMargins> frameExtents(QWindow& window);
 
 }  // namespace platform

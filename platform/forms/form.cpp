@@ -60,11 +60,11 @@ void Form::build(const FormDef& def)
 {
     setWindowTitle(QString::fromUtf8(def.caption));
     setAutoFillBackground(true);
-    setPalette(SharedPalette(palette(), {{QPalette::Window, def.back}}));
+    setPalette(sharedPalette(palette(), {{QPalette::Window, def.back}}));
     if (def.font.face)
-        setFont(DesignFont(QString::fromLatin1(def.font.face), def.font.size, def.font.bold));
+        setFont(designFont(QString::fromLatin1(def.font.face), def.font.size, def.font.bold));
     if (def.icon)
-        setWindowIcon(QIcon(*LoadPicture(QString::fromLatin1(def.icon))));
+        setWindowIcon(QIcon(*loadPicture(QString::fromLatin1(def.icon))));
 
     if (kind_ == FormKind::TopLevel) {
         Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -99,14 +99,14 @@ void Form::build(const FormDef& def)
     // and windowed controls lie above the rest.
     for (bool raiseWindowed : {false, true})
         for (size_t i = def.controls.size(); i-- > 0;)
-            if (windowed(def.controls[i]) == raiseWindowed && controls_[i]->Widget())
-                controls_[i]->Widget()->raise();
+            if (windowed(def.controls[i]) == raiseWindowed && controls_[i]->widget())
+                controls_[i]->widget()->raise();
 
     // Keyboard order follows the tab indexes.
     std::vector<std::pair<int, QWidget*>> focusable;
     for (size_t i = 0; i < def.controls.size(); ++i)
         if (def.controls[i].type == ControlType::Button)
-            focusable.emplace_back(def.controls[i].tab, controls_[i]->Widget());
+            focusable.emplace_back(def.controls[i].tab, controls_[i]->widget());
     std::stable_sort(focusable.begin(), focusable.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     // Qt ignores a link whose first widget ends the focus chain; a focusable
@@ -118,7 +118,7 @@ void Form::build(const FormDef& def)
             setTabOrder(focusable[i - 1].second, focusable[i].second);
     }
 
-    MarkAccessibleWindow(this, QString::fromUtf8(def.accessibleName ? def.accessibleName : ""));
+    markAccessibleWindow(this, QString::fromUtf8(def.accessibleName ? def.accessibleName : ""));
     applyGeometry();
     centredOnScreen_ = def.centredOnScreen;
     if (centredOnScreen_)
@@ -134,8 +134,8 @@ Control* Form::create(const ControlDef& def)
         return createMenu(def);
     QWidget* parent = this;
     if (def.container)
-        parent = FindControl(QString::fromLatin1(def.container), def.containerIndex)->Widget();
-    return CreateControl(def, parent, this);
+        parent = FindControl(QString::fromLatin1(def.container), def.containerIndex)->widget();
+    return createControl(def, parent, this);
 }
 
 Control* Form::createMenu(const ControlDef& def)
@@ -145,7 +145,7 @@ Control* Form::createMenu(const ControlDef& def)
     if (!def.container)
         menus_.insert(name, menuBar()->addMenu(QString::fromUtf8(def.caption)));
     else if (def.container && menus_.contains(QString::fromLatin1(def.container)))
-        menus_[QString::fromLatin1(def.container)]->addAction(menu->Action());
+        menus_[QString::fromLatin1(def.container)]->addAction(menu);
     menu->Tag = QString::fromUtf8(def.tag);
     return menu;
 }
@@ -160,14 +160,14 @@ Control* Form::ControlAt(int position) const
 Control* Form::FindControl(const QString& name, int index) const
 {
     for (Control* control : controls_)
-        if (control->Index() == index && control->Name() == name)
+        if (control->Index() == index && control->object()->objectName() == name)
             return control;
     return nullptr;
 }
 
 double Form::TextWidth(const QString& text) const
 {
-    return TwipsX(QFontMetricsF(font()).horizontalAdvance(text));
+    return twipsX(QFontMetricsF(font()).horizontalAdvance(text));
 }
 
 void Form::StopInput()
@@ -177,7 +177,7 @@ void Form::StopInput()
         if (auto* timer = dynamic_cast<Timer*>(control))
             timer->setEnabled(false);
         else if (auto* menu = dynamic_cast<Menu*>(control))
-            menu->Action()->setEnabled(false);
+            menu->setEnabled(false);
     }
 }
 
@@ -200,7 +200,7 @@ QMargins Form::frameMargins() const
         return window->frameMargins();
     // The manager answers for a native window only.
     if (!frameAsked_ && windowHandle() && windowHandle()->handle()) {
-        expectedFrame_ = FrameExtents(*windowHandle());
+        expectedFrame_ = frameExtents(*windowHandle());
         frameAsked_ = true;
     }
     return expectedFrame_.value_or(lastNormalFrame);
@@ -220,20 +220,20 @@ QMargins Form::outerMargins() const
 double Form::Width() const
 {
     const QMargins outer = outerMargins();
-    return rect_.width + TwipsX(outer.left() + outer.right());
+    return rect_.width + twipsX(outer.left() + outer.right());
 }
 
 double Form::Height() const
 {
     const QMargins outer = outerMargins();
-    return rect_.height + TwipsY(outer.top() + outer.bottom());
+    return rect_.height + twipsY(outer.top() + outer.bottom());
 }
 
 void Form::setWidth(double twips)
 {
     if (std::isfinite(twips)) {
         const QMargins outer = outerMargins();
-        rect_.width = std::max(0.0, twips - TwipsX(outer.left() + outer.right()));
+        rect_.width = std::max(0.0, twips - twipsX(outer.left() + outer.right()));
         applyGeometry();
     }
 }
@@ -242,7 +242,7 @@ void Form::setHeight(double twips)
 {
     if (std::isfinite(twips)) {
         const QMargins outer = outerMargins();
-        rect_.height = std::max(0.0, twips - TwipsY(outer.top() + outer.bottom()));
+        rect_.height = std::max(0.0, twips - twipsY(outer.top() + outer.bottom()));
         applyGeometry();
     }
 }
@@ -263,9 +263,9 @@ void Form::applyGeometry()
     // was settled before it was shown.
     if (kind_ == FormKind::MdiFrame && (windowState() & Qt::WindowMaximized))
         return;
-    const int width = PixelsX(rect_.width);
-    const int height = PixelsY(rect_.height);
-    const QPoint position(PixelsX(rect_.left), PixelsY(rect_.top));
+    const int width = pixelsX(rect_.width);
+    const int height = pixelsY(rect_.height);
+    const QPoint position(pixelsX(rect_.left), pixelsY(rect_.top));
     if (kind_ == FormKind::MdiFrame) {
         // The client area is what lies below the menu bar.
         const QWidget* bar = menuWidget();
@@ -282,12 +282,12 @@ void Form::applyGeometry()
     } else {
         // Never above or left of the screen's available area, so that the
         // title bar and its buttons stay within reach on a small screen.
-        const QPoint first = Screen::AvailableTopLeft();
+        const QPoint first = Screen::availableTopLeft();
         const QPoint placed(std::max(position.x(), first.x()), std::max(position.y(), first.y()));
         if (placed.x() != position.x())
-            rect_.left = TwipsX(placed.x());
+            rect_.left = twipsX(placed.x());
         if (placed.y() != position.y())
-            rect_.top = TwipsY(placed.y());
+            rect_.top = twipsY(placed.y());
         if (!testAttribute(Qt::WA_Mapped))
             assumedFrame_ = frameMargins();
         if (testAttribute(Qt::WA_WState_Created) && !testAttribute(Qt::WA_Mapped)) {
@@ -305,9 +305,9 @@ void Form::applyGeometry()
 void Form::dockStatusBars()
 {
     for (Control* control : controls_) {
-        QWidget* widget = control->Widget();
+        QWidget* widget = control->widget();
         if (widget && widget->property("memorieDockBottom").toBool() && widget->parentWidget() == this)
-            control->Move(0, TwipsY(height()) - control->Height(), TwipsX(width()), control->Height());
+            control->setTwipsGeometry(0, twipsY(height()) - control->Height(), twipsX(width()), control->Height());
     }
 }
 
@@ -347,14 +347,14 @@ bool Form::event(QEvent* event)
     if (event->type() == QEvent::PlatformSurface) {
         const auto surface = static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType();
         if (surface == QPlatformSurfaceEvent::SurfaceCreated && wantsTitleBarOnly())
-            AskForTitleBarOnly(*windowHandle());
+            askForTitleBarOnly(*windowHandle());
         // With its native window, before it is on the screen, the manager
         // can tell the window's frame: a window centred when it was made
         // stands where that frame puts it.
         if (surface == QPlatformSurfaceEvent::SurfaceCreated && centredOnScreen_ && !isVisible())
             centreOnScreen();
         if (surface == QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed && windowHandle()) {
-            ForgetWindow(*windowHandle());
+            forgetWindow(*windowHandle());
             frameAsked_ = false;
         }
     }
@@ -398,9 +398,9 @@ void Form::keepCentreInRealFrame()
     const int wider = real.left() + real.right() - assumed.left() - assumed.right();
     const int taller = real.top() + real.bottom() - assumed.top() - assumed.bottom();
     // Only moved: the child may have resized the main window meanwhile.
-    rect_.left -= TwipsX(wider) / 2;
-    rect_.top -= TwipsY(taller) / 2;
-    move(PixelsX(rect_.left), PixelsY(rect_.top));
+    rect_.left -= twipsX(wider) / 2;
+    rect_.top -= twipsY(taller) / 2;
+    move(pixelsX(rect_.left), pixelsY(rect_.top));
 }
 
 // A window framed in its normal state tells the frame the next window will

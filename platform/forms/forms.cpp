@@ -51,7 +51,7 @@ Form& Forms::Load(const QString& name)
     }
     // A top-level window gets its native window now, so that the window
     // manager can tell the frame it will get before the window places itself.
-    if (form->Kind() != FormKind::MdiChild && WindowManagerTellsFrames())
+    if (form->Kind() != FormKind::MdiChild && windowManagerTellsFrames())
         form->winId();
     form->Form_Load();
     return *form;

@@ -1,3 +1,4 @@
+// The game's pictures: found by name and density, decoded once.
 #include "platform/pictures/pictures.h"
 
 #include <QBuffer>
@@ -65,9 +66,9 @@ int decodes = 0;
 
 }  // namespace
 
-int DecodeCount() { return decodes; }
+int decodeCount() { return decodes; }
 
-QImage DecodePicture(const QByteArray& bytes)
+QImage decodePicture(const QByteArray& bytes)
 {
     ++decodes;
     QBuffer buffer;
@@ -78,12 +79,12 @@ QImage DecodePicture(const QByteArray& bytes)
     return reader.read();
 }
 
-double PictureDensity(const QString& name, double screenDensity)
+double pictureDensity(const QString& name, double screenDensity)
 {
     return variantFor(name, screenDensity).density->scale;
 }
 
-Picture LoadPicture(const QString& name)
+Picture loadPicture(const QString& name)
 {
     // Kept for the whole run, so a picture is never decoded twice.
     static QHash<QString, Picture> cache;
@@ -93,7 +94,7 @@ Picture LoadPicture(const QString& name)
     // Only the variant for the densest screen is read, so no screen shows a
     // picture blown up from fewer pixels.
     const Variant variant = variantFor(name, qGuiApp->devicePixelRatio());
-    QImage image = DecodePicture(fileBytes(variant.file));
+    QImage image = decodePicture(fileBytes(variant.file));
     if (image.isNull())
         throw std::runtime_error(("picture " + name + " is missing or cannot be decoded").toStdString());
     image.setDevicePixelRatio(variant.density->scale);
@@ -102,7 +103,7 @@ Picture LoadPicture(const QString& name)
     return picture;
 }
 
-QStringList AllPictureNames()
+QStringList allPictureNames()
 {
     return {
         "AppIcon",     "CardBack",         "Coin1Cent",        "Coin2Cent",      "Coin5Cent",

@@ -4,17 +4,14 @@
 // Each picture is drawn at its own size and at higher densities (Name@2x,
 // some Name@1.5x); a run decodes the one variant its screens need.
 
+#include "platform/pictures/picture.h"
+
 #include <QByteArray>
 #include <QImage>
-#include <QPixmap>
 #include <QString>
 #include <QStringList>
 
-#include <memory>
-
 namespace platform {
-
-using Picture = std::shared_ptr<const QPixmap>;
 
 // The picture called `name` (e.g. "Coin1Cent"), decoded once per run: every
 // call with the same name returns the same object. Its device pixel ratio is
@@ -22,22 +19,22 @@ using Picture = std::shared_ptr<const QPixmap>;
 // own size on every screen. Throws std::runtime_error naming the picture
 // when it is missing or cannot be decoded.
 // Needs a QGuiApplication (QPixmap); call from the GUI thread.
-Picture LoadPicture(const QString& name);
+Picture loadPicture(const QString& name);
 
 // The density of the variant of `name` that serves screens of
 // `screenDensity` device pixels per pixel: the least dense one at least as
 // dense as the screen, else the densest one drawn.
-double PictureDensity(const QString& name, double screenDensity);
+double pictureDensity(const QString& name, double screenDensity);
 
 // The names of all 28 pictures the game embeds.
-QStringList AllPictureNames();
+QStringList allPictureNames();
 
 // Decodes GIF, JPEG, PNG, PPM, icon or bitmap bytes with Qt's image readers, the
 // format told by the contents. A null image when the bytes cannot be decoded.
-QImage DecodePicture(const QByteArray& bytes);
+QImage decodePicture(const QByteArray& bytes);
 
-// How many times DecodePicture ran in this process: the benchmarks check
+// How many times decodePicture ran in this process: the benchmarks check
 // that play decodes nothing.
-int DecodeCount();
+int decodeCount();
 
 }  // namespace platform

@@ -1,3 +1,4 @@
+// The installed look-alikes of the design faces.
 #include "platform/text/fonts.h"
 
 #include <array>
@@ -5,7 +6,7 @@
 
 namespace platform {
 
-QString InstalledFamily(const QString& designFace)
+QString installedFamily(const QString& designFace)
 {
     // Liberation Sans is metric-compatible with Arial and close to MS Sans
     // Serif; URW Gothic is the free twin of Century Gothic; Small Fonts has no
@@ -22,9 +23,9 @@ QString InstalledFamily(const QString& designFace)
     return designFace;
 }
 
-QFont DesignFont(const QString& designFace, double points, bool bold)
+QFont designFont(const QString& designFace, double points, bool bold)
 {
-    QFont font(InstalledFamily(designFace));
+    QFont font(installedFamily(designFace));
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;

@@ -8,10 +8,10 @@
 namespace platform {
 
 // The installed family that stands in for a design face name.
-QString InstalledFamily(const QString& designFace);
+QString installedFamily(const QString& designFace);
 
 // A font for a design face, size in points (fractions kept) and weight,
 // shaped as Qt shapes any text: the captions' pairs such as "Vo" are kerned.
-QFont DesignFont(const QString& designFace, double points, bool bold);
+QFont designFont(const QString& designFace, double points, bool bold);
 
 }  // namespace platform

@@ -1,3 +1,4 @@
+// The largest font size at which a caption shows whole.
 #include "platform/text/textfit.h"
 
 #include <QCache>
@@ -126,7 +127,7 @@ TextBox labelBox(const QLabel& label, const QFont& font)
 
 }  // namespace
 
-QFont FittedFont(const QFont& font, const QString& text, const std::function<TextBox(const QFont&)>& boxFor,
+QFont fittedFont(const QFont& font, const QString& text, const std::function<TextBox(const QFont&)>& boxFor,
                  const QWidget& on)
 {
     if (text.isEmpty() || font.pointSizeF() <= 0)
@@ -165,14 +166,14 @@ QFont FittedFont(const QFont& font, const QString& text, const std::function<Tex
     return points == font.pointSizeF() ? font : atPoints(font, points);
 }
 
-QFont LabelFont(const QLabel& label)
+QFont labelFont(const QLabel& label)
 {
     if (label.textFormat() != Qt::PlainText)
         return label.font();
-    return FittedFont(label.font(), label.text(), [&](const QFont& font) { return labelBox(label, font); }, label);
+    return fittedFont(label.font(), label.text(), [&](const QFont& font) { return labelBox(label, font); }, label);
 }
 
-void PaintLabelAt(QLabel& label, const QFont& shown)
+void paintLabelAt(QLabel& label, const QFont& shown)
 {
     // As QLabel paints plain text: its frame, then the text in its box (the
     // background is filled before the paint event).
@@ -194,10 +195,10 @@ void PaintLabelAt(QLabel& label, const QFont& shown)
                                 label.foregroundRole());
 }
 
-QFont ButtonFont(const QPushButton& button, const QStyleOptionButton& option)
+QFont buttonFont(const QPushButton& button, const QStyleOptionButton& option)
 {
     const QRect contents = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
-    return FittedFont(button.font(), button.text(),
+    return fittedFont(button.font(), button.text(),
                       [&](const QFont&) { return TextBox{contents, Qt::AlignCenter | Qt::TextShowMnemonic}; },
                       button);
 }

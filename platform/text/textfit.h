@@ -29,16 +29,16 @@ struct TextBox {
 // `font` when no size fits. `boxFor` gives the box at a font (a label's
 // indent depends on it). Results are remembered, so repainting costs a
 // look-up.
-QFont FittedFont(const QFont& font, const QString& text, const std::function<TextBox(const QFont&)>& boxFor,
+QFont fittedFont(const QFont& font, const QString& text, const std::function<TextBox(const QFont&)>& boxFor,
                  const QWidget& on);
 
 // The font a plain-text label draws with, and its painting at a font other
 // than its own, as QLabel paints (frame, then text).
-QFont LabelFont(const QLabel& label);
-void PaintLabelAt(QLabel& label, const QFont& font);
+QFont labelFont(const QLabel& label);
+void paintLabelAt(QLabel& label, const QFont& font);
 
 // The font a push button draws its caption with; `option` as the button's
 // own initStyleOption fills it.
-QFont ButtonFont(const QPushButton& button, const QStyleOptionButton& option);
+QFont buttonFont(const QPushButton& button, const QStyleOptionButton& option);
 
 }  // namespace platform

@@ -55,7 +55,7 @@ QString accessibleName(QObject* object) { return accessibleOf(object)->text(QAcc
 QObject* controlWidget(const game::GameWindow& window, const char* name, int index = -1)
 {
     platform::Control* control = window.FindControl(name, index);
-    return control ? control->Widget() : nullptr;
+    return control ? control->widget() : nullptr;
 }
 
 const platform::Announcer& announcerOf(QWidget& window)
@@ -96,7 +96,7 @@ void checkNoLeak(game::GameWindow& window)
     for (int slot = 0; slot < game.SlotCount(); ++slot)
         if (game.conditionOf(slot) == Condition::Turned)
             open << faces[size_t(game.dealtFace(slot))];
-    QObject* news = announcerOf(window).Current();
+    QObject* news = announcerOf(window).current();
     for (QAccessibleInterface* iface : accessibleTree(&window)) {
         if (cards.count(iface->object()))
             continue;
@@ -169,7 +169,7 @@ private slots:
         // As app/main.cpp starts the program (the real program's language is
         // asked over AT-SPI by the blind player).
         QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
-        platform::EnableAccessibility();
+        platform::enableAccessibility();
         testsupport::registerWindows();
     }
     void cleanup()
@@ -261,10 +261,10 @@ private slots:
         press(first, Qt::Key_Space);
         QVERIFY2(accessibleName(&slotImage(window, first)).endsWith(", open: " + firstFace),
                  qPrintable(accessibleName(&slotImage(window, first))));
-        QCOMPARE(announcerOf(window).Text(), firstFace);
+        QCOMPARE(announcerOf(window).text(), firstFace);
         press(second, Qt::Key_Return);
         QCOMPARE(game.Guesses(), std::int16_t(1));
-        QCOMPARE(announcerOf(window).Text(), QString("geen paar. Je raadt 1 keer."));
+        QCOMPARE(announcerOf(window).text(), QString("geen paar. Je raadt 1 keer."));
         QCOMPARE(accessibleName(controlWidget(window, "lblGuesses")), QString("Je raadt 1 keer"));
         QVERIFY(accessibleName(&slotImage(window, first)).endsWith(", dicht"));
         QVERIFY(accessibleName(&slotImage(window, second)).endsWith(", dicht"));
@@ -277,18 +277,18 @@ private slots:
             const QString face = faces[size_t(game.dealtFace(a))];
             QVERIFY(accessibleName(&slotImage(window, a)).endsWith(", gevonden: " + face));
             QVERIFY(accessibleName(&slotImage(window, b)).endsWith(", gevonden: " + face));
-            QCOMPARE(announcerOf(window).Text(),
+            QCOMPARE(announcerOf(window).text(),
                      game.InProgress() ? QString("Paar gevonden: %1. Je raadt %2 keer.").arg(face).arg(turns)
                                        : QString("Paar gevonden: %1. Gewonnen! Je raadde %2 keer.").arg(face).arg(turns));
             QCOMPARE(accessibleName(controlWidget(window, "lblGuesses")), QString("Je raadt %1 keer").arg(turns));
         }
         QVERIFY(!game.InProgress());
-        QVERIFY(announcerOf(window).Text().endsWith(QString(" Gewonnen! Je raadde %1 keer.").arg(turns)));
+        QVERIFY(announcerOf(window).text().endsWith(QString(" Gewonnen! Je raadde %1 keer.").arg(turns)));
         QVERIFY(button(window, "cmdNew").hasFocus());
         // The announcements are a notification of the window, shown while they say something.
-        QAccessibleInterface* news = accessibleOf(announcerOf(window).Current());
+        QAccessibleInterface* news = accessibleOf(announcerOf(window).current());
         QCOMPARE(news->role(), QAccessible::Notification);
-        QCOMPARE(news->text(QAccessible::Name), announcerOf(window).Text());
+        QCOMPARE(news->text(QAccessible::Name), announcerOf(window).text());
         QVERIFY(!news->state().invisible);
         const auto tree = accessibleTree(&window);
         QVERIFY(std::find(tree.begin(), tree.end(), news) != tree.end());
@@ -303,7 +303,7 @@ private slots:
         const platform::Announcer& news = announcerOf(window);
         QSignalSpy said(&news, &platform::Announcer::announced);
         const QString deal = "Nieuw spel met 16 kaarten.";
-        QCOMPARE(news.Text(), deal);  // the deal on opening
+        QCOMPARE(news.text(), deal);  // the deal on opening
 
         button(window, "cmdExit").setFocus();
         QTest::keyClick(focused(), Qt::Key_Tab);
@@ -337,7 +337,7 @@ private slots:
             window.imgHidden_Click(a);
             window.imgHidden_Click(b);
         }
-        QCOMPARE(news.Text(), QString("Paar gevonden: %1. Gewonnen! Je raadde 8 keer.")
+        QCOMPARE(news.text(), QString("Paar gevonden: %1. Gewonnen! Je raadde 8 keer.")
                                   .arg(game::faceNamesOf(window.variant().definition())[size_t(
                                       window.game().dealtFace(pairsOfDeal(window).back().first))]));
         QCOMPARE(said.count(), 16);
@@ -434,7 +434,7 @@ private slots:
         } counter(posted);
         qApp->installEventFilter(&counter);
         window.imgHidden_Click(0);
-        QCOMPARE(announcerOf(window).Text().isEmpty(), false);
+        QCOMPARE(announcerOf(window).text().isEmpty(), false);
         QCoreApplication::processEvents();
         qApp->removeEventFilter(&counter);
         QCOMPARE(posted, 0);
@@ -446,7 +446,7 @@ private slots:
         game::GameWindow& window = showGame("frmmunten");
         accessibleOf(&slotImage(window, 5))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(window.game().conditionOf(5), Condition::Turned);
-        QCOMPARE(slotImage(window, 5).GetPicture(), facePicture(window, window.game().dealtFace(5)));
+        QCOMPARE(slotImage(window, 5).picture(), facePicture(window, window.game().dealtFace(5)));
     }
 
     // The mouse, Space, Enter and a screen reader's press are one click of
@@ -491,7 +491,7 @@ private slots:
         std::vector<platform::Picture> pictures;
         std::vector<Condition> conditions;
         for (int slot = 0; slot < game.SlotCount(); ++slot) {
-            pictures.push_back(slotImage(window, slot).GetPicture());
+            pictures.push_back(slotImage(window, slot).picture());
             conditions.push_back(game.conditionOf(slot));
         }
         const QString counter = counterText(window);
@@ -531,7 +531,7 @@ private slots:
             QCOMPARE(said.count(), 0);
         }
         for (int slot = 0; slot < game.SlotCount(); ++slot) {
-            QVERIFY2(slotImage(window, slot).GetPicture() == pictures[size_t(slot)], qPrintable(QString::number(slot)));
+            QVERIFY2(slotImage(window, slot).picture() == pictures[size_t(slot)], qPrintable(QString::number(slot)));
             QVERIFY2(game.conditionOf(slot) == conditions[size_t(slot)], qPrintable(QString::number(slot)));
         }
         QCOMPARE(focused(), &slotImage(window, target));
@@ -557,7 +557,7 @@ private slots:
         QCOMPARE(focused(), &exit);
         // A stopped game: "Nieuw spel", "Uit", then the board.
         QTest::keyClick(focused(), Qt::Key_Return);
-        QCOMPARE(exit.Caption(), QString("&Uit"));
+        QCOMPARE(exit.text(), QString("&Uit"));
         QVERIFY(newGame.isEnabled());
         newGame.setFocus();
         QTest::keyClick(focused(), Qt::Key_Tab);
@@ -660,19 +660,19 @@ private slots:
         auto* info = platform::Forms::Instance().Find("frminfo");
         QCOMPARE(accessibleName(info->Outer()), QString("Info"));
         auto& bar = info->Get<platform::StatusBar>("StatusBar1");
-        QTRY_VERIFY(!bar.GetPanel(1).tag.isEmpty());  // scrolling
+        QTRY_VERIFY(!bar.panel(1).tag.isEmpty());  // scrolling
         QAccessibleInterface* line = accessibleOf(&bar);
         QCOMPARE(line->role(), QAccessible::StatusBar);
         QStringList heard;
         for (int i = 0; i < line->childCount(); ++i)
             heard << line->child(i)->text(QAccessible::Name);
         // The empty panel under the progress bar says nothing and is left out.
-        const QStringList expected{"Lindeboom,educatieve software voor de basisschool", bar.PanelDisplay(3),
-                                   bar.PanelDisplay(4), "Gratis software", "Voortgang"};
+        const QStringList expected{"Lindeboom,educatieve software voor de basisschool", bar.panelDisplay(3),
+                                   bar.panelDisplay(4), "Gratis software", "Voortgang"};
         QCOMPARE(heard, expected);
         QCOMPARE(line->child(4)->role(), QAccessible::ProgressBar);
         QCOMPARE(line->child(4)->valueInterface()->currentValue().toInt(),
-                 int(info->Get<platform::ProgressBar>("ProgressBar1").Value()));
+                 info->Get<platform::ProgressBar>("ProgressBar1").value());
         const auto tree = accessibleTree(info->Outer());
         QVERIFY(std::find(tree.begin(), tree.end(), line) != tree.end());
         testsupport::resetProgram();
@@ -687,7 +687,7 @@ private slots:
         auto& info = dynamic_cast<shell::frminfo&>(*platform::Forms::Instance().Find("frminfo"));
         auto* news = info.findChild<platform::Announcer*>(QString(), Qt::FindDirectChildrenOnly);
         QVERIFY(news);
-        QCOMPARE(news->Text(), QString("Het programma stopt over 11 seconden."));
+        QCOMPARE(news->text(), QString("Het programma stopt over 11 seconden."));
         QSignalSpy said(news, &platform::Announcer::announced);
         const int ends = testsupport::endCount();
         while (info.tickCount() < shell::frminfo::kGoodbyeTick - 1)
@@ -695,7 +695,7 @@ private slots:
         QCOMPARE(said.count(), 0);
         info.Timer1_Timer();
         QCOMPARE(said.count(), 1);
-        QCOMPARE(news->Text(), QString("Tot ziens! Het programma stopt nu."));
+        QCOMPARE(news->text(), QString("Tot ziens! Het programma stopt nu."));
         // A second and more before the end.
         QVERIFY((shell::frminfo::kTicks + 1 - info.tickCount()) * 75 >= 1000);
         QCOMPARE(testsupport::endCount(), ends);

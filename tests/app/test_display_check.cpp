@@ -67,7 +67,7 @@ private slots:
         QVERIFY2(program.waitForFinished(10000), "the program did not end without a display");
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), exitNoDisplay);
-        QCOMPARE(QString::fromUtf8(program.readAllStandardError()), QString::fromUtf8(platform::NoDisplayMessage));
+        QCOMPARE(QString::fromUtf8(program.readAllStandardError()), QString::fromUtf8(platform::kNoDisplayMessage));
         QCOMPARE(program.readAllStandardOutput(), QByteArray());
     }
 

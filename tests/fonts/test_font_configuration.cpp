@@ -35,13 +35,13 @@ private slots:
         QTest::addColumn<QString>("family");
         QTest::newRow("the default font") << QApplication::font() << QStringLiteral("DejaVu Sans");
         QTest::newRow("Sans Serif") << QFont(QStringLiteral("Sans Serif")) << QStringLiteral("DejaVu Sans");
-        QTest::newRow("MS Sans Serif") << platform::DesignFont(QStringLiteral("MS Sans Serif"), 8.25, false)
+        QTest::newRow("MS Sans Serif") << platform::designFont(QStringLiteral("MS Sans Serif"), 8.25, false)
                                        << QStringLiteral("Liberation Sans");
-        QTest::newRow("Arial bold") << platform::DesignFont(QStringLiteral("Arial"), 11.25, true)
+        QTest::newRow("Arial bold") << platform::designFont(QStringLiteral("Arial"), 11.25, true)
                                     << QStringLiteral("Liberation Sans");
-        QTest::newRow("Century Gothic") << platform::DesignFont(QStringLiteral("Century Gothic"), 12, true)
+        QTest::newRow("Century Gothic") << platform::designFont(QStringLiteral("Century Gothic"), 12, true)
                                         << QStringLiteral("URW Gothic");
-        QTest::newRow("Small Fonts") << platform::DesignFont(QStringLiteral("Small Fonts"), 6.75, false)
+        QTest::newRow("Small Fonts") << platform::designFont(QStringLiteral("Small Fonts"), 6.75, false)
                                      << QStringLiteral("DejaVu Sans");
     }
 
@@ -55,7 +55,7 @@ private slots:
 
     void boldStaysBold()
     {
-        const QFontInfo bold(platform::DesignFont(QStringLiteral("Arial"), 12, true));
+        const QFontInfo bold(platform::designFont(QStringLiteral("Arial"), 12, true));
         QVERIFY(bold.bold());
         QVERIFY(QFontDatabase::styles(QStringLiteral("Liberation Sans")).contains(QStringLiteral("Bold")));
     }
@@ -66,11 +66,11 @@ private slots:
     {
         QTest::addColumn<QFont>("font");
         QTest::addColumn<QString>("pair");
-        QTest::newRow("Vo, Arial 14.25 bold") << platform::DesignFont(QStringLiteral("Arial"), 14.25, true)
+        QTest::newRow("Vo, Arial 14.25 bold") << platform::designFont(QStringLiteral("Arial"), 14.25, true)
                                               << QStringLiteral("Vo");
-        QTest::newRow("Te, MS Sans Serif 13.5") << platform::DesignFont(QStringLiteral("MS Sans Serif"), 13.5, false)
+        QTest::newRow("Te, MS Sans Serif 13.5") << platform::designFont(QStringLiteral("MS Sans Serif"), 13.5, false)
                                                 << QStringLiteral("Te");
-        QTest::newRow("AV, MS Sans Serif 24") << platform::DesignFont(QStringLiteral("MS Sans Serif"), 24, false)
+        QTest::newRow("AV, MS Sans Serif 24") << platform::designFont(QStringLiteral("MS Sans Serif"), 24, false)
                                               << QStringLiteral("AV");
     }
 

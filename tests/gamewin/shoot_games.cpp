@@ -32,7 +32,7 @@ void settle(int milliseconds)
 
 void click(game::GameWindow& window, int slot)
 {
-    window.Get<platform::Image>("imgHidden", slot).Click();
+    window.Get<platform::Image>("imgHidden", slot).raiseClick();
 }
 
 // Found pairs on slots 0 and 1 (with their partners), a miss, then slot 2 turned.

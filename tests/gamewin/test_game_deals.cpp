@@ -56,9 +56,9 @@ private slots:
         QVERIFY(window.game().InProgress());
         QCOMPARE(counterText(window), QString("0"));
         QVERIFY(!button(window, "cmdNew").isEnabled());
-        QCOMPARE(button(window, "cmdExit").Caption(), QString("&Stop"));
+        QCOMPARE(button(window, "cmdExit").text(), QString("&Stop"));
         for (int slot = 0; slot < window.game().SlotCount(); ++slot) {
-            QCOMPARE(slotImage(window, slot).GetPicture(), backPicture(window));
+            QCOMPARE(slotImage(window, slot).picture(), backPicture(window));
             QCOMPARE(window.game().conditionOf(slot), Condition::Down);
         }
         QVERIFY(window.game().cards() != oldDeal);  // a repeat deal is vanishingly unlikely
@@ -73,13 +73,13 @@ private slots:
         game::GameWindow& window = showGame(name);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_VERIFY(!window.preparingFaces());
-        const int scaledBefore = platform::StretchCount();
+        const int scaledBefore = platform::stretchCount();
         for (const auto& [first, second] : pairsOfDeal(window)) {
             clickSlot(window, first);
             clickSlot(window, second);
         }
         QVERIFY(!window.game().InProgress());
-        QCOMPARE(platform::StretchCount(), scaledBefore);
+        QCOMPARE(platform::stretchCount(), scaledBefore);
     }
 
     // Once the faces are ready, a whole game with a miss on every pair (the
@@ -94,7 +94,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.devicePixelRatioF(), qEnvironmentVariable("MEMORIE_EXPECT_DENSITY", "1").toDouble());
         QTRY_VERIFY(!window.preparingFaces());
-        const int scaledBefore = platform::StretchCount();
+        const int scaledBefore = platform::stretchCount();
         const auto pairs = pairsOfDeal(window);
         for (size_t pair = 0; pair < pairs.size(); ++pair) {
             clickSlot(window, pairs[pair].first);
@@ -108,7 +108,7 @@ private slots:
             QCoreApplication::processEvents();
         }
         QVERIFY(!window.game().InProgress());
-        QCOMPARE(platform::StretchCount(), scaledBefore);
+        QCOMPARE(platform::stretchCount(), scaledBefore);
     }
 
     void windowsKeepTheirOwnGames()
@@ -129,7 +129,7 @@ private slots:
             QCOMPARE(counterText(*window), QString("1"));
             QCOMPARE(window->game().conditionOf(pairs[0].first), Condition::Found);
             QCOMPARE(window->game().conditionOf(pairs[1].first), Condition::Turned);
-            QCOMPARE(slotImage(*window, pairs[1].first).GetPicture(),
+            QCOMPARE(slotImage(*window, pairs[1].first).picture(),
                      facePicture(*window, window->game().dealtFace(pairs[1].first)));
         }
         // Finishing the turn in one window leaves the others' turned cards up.

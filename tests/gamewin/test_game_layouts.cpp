@@ -91,7 +91,7 @@ private slots:
             QVERIFY(!(flags & absent));
         QVERIFY(!form->windowIcon().isNull());
         QCOMPARE(QString::fromLatin1(definitionOf(window).icon), QString("AppIcon"));
-        QCOMPARE(form->font().family(), platform::InstalledFamily("Century Gothic"));
+        QCOMPARE(form->font().family(), platform::installedFamily("Century Gothic"));
         QCOMPARE(form->font().pointSizeF(), 8.25);
         QVERIFY(!form->font().bold());
     }
@@ -198,7 +198,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QPoint, cellTopLeft);
         const auto form = build(window);
-        const QPoint centre(platform::PixelsX(cellTopLeft.x() + 900), platform::PixelsY(cellTopLeft.y() + 550));
+        const QPoint centre(platform::pixelsX(cellTopLeft.x() + 900), platform::pixelsY(cellTopLeft.y() + 550));
         for (int slot = 0; slot < SlotCount(*form); ++slot)
             QVERIFY2(!form->Get<platform::Image>("imgHidden", slot).geometry().contains(centre),
                      qPrintable(QString("slot %1 covers the empty cell").arg(slot)));
@@ -222,9 +222,9 @@ private slots:
         std::vector<QRect> taken;
         for (int slot = 0; slot < slotCount; ++slot) {
             const auto& image = form->Get<platform::Image>("imgHidden", slot);
-            QVERIFY(image.Visible());
-            QVERIFY(image.Stretch());
-            QVERIFY(!image.GetPicture());  // empty until the first deal
+            QVERIFY(!image.isHidden());
+            QVERIFY(image.stretch());
+            QVERIFY(!image.picture());  // empty until the first deal
             QCOMPARE(image.Width(), first.Width());
             QCOMPARE(image.Height(), first.Height());
             QVERIFY(image.Left() + image.Width() <= form->Width());
@@ -255,15 +255,15 @@ private slots:
             QCOMPARE(form->FindControl("imgChoice", index) != nullptr, indexes.contains(index));
         for (int index : indexes) {
             const auto& holder = form->Get<platform::Image>("imgChoice", index);
-            QVERIFY(!holder.Visible());
+            QVERIFY(holder.isHidden());
             QVERIFY(!holder.isVisibleTo(form.get()));
-            QCOMPARE(holder.Stretch(), stretch);
-            QVERIFY(holder.GetPicture());
+            QCOMPARE(holder.stretch(), stretch);
+            QVERIFY(holder.picture());
         }
         const auto& back = form->Get<platform::Image>("imgBack");
-        QVERIFY(!back.Visible());
-        QVERIFY(back.Stretch());
-        QCOMPARE(back.GetPicture(), platform::LoadPicture("CardBack"));
+        QVERIFY(back.isHidden());
+        QVERIFY(back.stretch());
+        QCOMPARE(back.picture(), platform::loadPicture("CardBack"));
     }
 
     void holderPictures_data()
@@ -292,7 +292,7 @@ private slots:
         QFETCH(QString, picture);
         const auto form = build(window);
         // The very object the picture library holds: shared, not copied.
-        QCOMPARE(form->Get<platform::Image>("imgChoice", index).GetPicture(), platform::LoadPicture(picture));
+        QCOMPARE(form->Get<platform::Image>("imgChoice", index).picture(), platform::loadPicture(picture));
     }
 
     void header_data()
@@ -313,38 +313,38 @@ private slots:
         struct Word { const char* name; const char* caption; };
         for (const Word& word : {Word{"Label1", "Je raadt"}, Word{"Label2", "keer"}}) {
             const auto& label = form->Get<platform::Label>(word.name);
-            QCOMPARE(label.Caption(), QString(word.caption));
+            QCOMPARE(label.caption(), QString(word.caption));
             QCOMPARE(label.palette().color(QPalette::Window), orange);
             QCOMPARE(label.palette().color(QPalette::WindowText), white);
-            QCOMPARE(label.FontName(), std::optional<QString>(wordFace));
-            QCOMPARE(label.FontSize(), std::optional<double>(18));
+            QCOMPARE(label.fontName(), std::optional<QString>(wordFace));
+            QCOMPARE(label.fontSize(), std::optional<double>(18));
             QVERIFY(label.font().bold());
             QCOMPARE(label.frameShape(), QFrame::NoFrame);
             QVERIFY(label.alignment() & Qt::AlignHCenter);
         }
         const auto& counter = form->Get<platform::Label>("lblGuesses");
-        QCOMPARE(counter.Caption(), QString("0"));
+        QCOMPARE(counter.caption(), QString("0"));
         QCOMPARE(counter.palette().color(QPalette::Window), white);
-        QCOMPARE(counter.FontName(), std::optional<QString>("MS Sans Serif"));
-        QCOMPARE(counter.FontSize(), std::optional<double>(18));
+        QCOMPARE(counter.fontName(), std::optional<QString>("MS Sans Serif"));
+        QCOMPARE(counter.fontSize(), std::optional<double>(18));
         QVERIFY(counter.font().bold());
         QCOMPARE(counter.frameShape(), QFrame::Box);
         QVERIFY(counter.alignment() & Qt::AlignHCenter);
 
         const auto& newGame = form->Get<platform::Button>("cmdNew");
         const auto& exit = form->Get<platform::Button>("cmdExit");
-        QCOMPARE(newGame.Caption(), QString("&Nieuw spel"));
-        QCOMPARE(exit.Caption(), QString("&Uit"));
+        QCOMPARE(newGame.text(), QString("&Nieuw spel"));
+        QCOMPARE(exit.text(), QString("&Uit"));
         QVERIFY(newGame.isEnabled());
         for (const platform::Button* button : {&newGame, &exit}) {
-            QCOMPARE(button->FontName(), std::optional<QString>("MS Sans Serif"));
-            QCOMPARE(button->FontSize(), std::optional<double>(9.75));
+            QCOMPARE(button->fontName(), std::optional<QString>("MS Sans Serif"));
+            QCOMPARE(button->fontSize(), std::optional<double>(9.75));
             QVERIFY(!button->font().bold());
         }
         // Only the two buttons take the focus, cmdNew first.
         std::vector<QWidget*> focusable;
         for (int i = 0; i < form->ControlCount(); ++i)
-            if (QWidget* widget = form->ControlAt(i)->Widget(); widget && widget->focusPolicy() != Qt::NoFocus)
+            if (QWidget* widget = form->ControlAt(i)->widget(); widget && widget->focusPolicy() != Qt::NoFocus)
                 focusable.push_back(widget);
         QCOMPARE(focusable.size(), size_t(2));
         QCOMPARE(newGame.nextInFocusChain(), static_cast<const QWidget*>(&exit));

@@ -24,7 +24,7 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Paint)
-            painted.push_back(image_.GetPicture());
+            painted.push_back(image_.picture());
         return false;
     }
 
@@ -66,11 +66,11 @@ private slots:
         QVERIFY(game.InProgress());
         QCOMPARE(counterText(window), QString("0"));
         QVERIFY(!button(window, "cmdNew").isEnabled());
-        QCOMPARE(button(window, "cmdExit").Caption(), QString("&Stop"));
+        QCOMPARE(button(window, "cmdExit").text(), QString("&Stop"));
         std::vector<int> dealt(size_t(game.PairCount()), 0);
         for (int slot = 0; slot < game.SlotCount(); ++slot) {
             QVERIFY(slotImage(window, slot).isVisible());
-            QCOMPARE(slotImage(window, slot).GetPicture(), backPicture(window));
+            QCOMPARE(slotImage(window, slot).picture(), backPicture(window));
             const int face = game.dealtFace(slot);
             QVERIFY2(face >= 0 && face < game.PairCount(), qPrintable(QString::number(face)));
             ++dealt[size_t(face)];
@@ -96,11 +96,11 @@ private slots:
         }
         QCOMPARE(counterText(window), QString::number(pairCount));
         for (int slot = 0; slot < window.game().SlotCount(); ++slot)
-            QCOMPARE(slotImage(window, slot).GetPicture(), facePicture(window, window.game().dealtFace(slot)));
+            QCOMPARE(slotImage(window, slot).picture(), facePicture(window, window.game().dealtFace(slot)));
         QVERIFY(!window.game().InProgress());
         QVERIFY(button(window, "cmdNew").isEnabled());
         QVERIFY(button(window, "cmdNew").hasFocus());
-        QCOMPARE(button(window, "cmdExit").Caption(), QString("&Uit"));
+        QCOMPARE(button(window, "cmdExit").text(), QString("&Uit"));
         // No message pops up.
         QCOMPARE(QApplication::topLevelWidgets(), windowsBefore);
         QVERIFY(!QApplication::activeModalWidget());
@@ -126,7 +126,7 @@ private slots:
         }
         QCOMPARE(counterText(window), QString::number(int(pairs.size()) + misses));
         QVERIFY(button(window, "cmdNew").isEnabled());
-        QCOMPARE(button(window, "cmdExit").Caption(), QString("&Uit"));
+        QCOMPARE(button(window, "cmdExit").text(), QString("&Uit"));
     }
 
     void missShowsFaceThenBacks_data() { addVariantColumn(); }
@@ -137,14 +137,14 @@ private slots:
         const int first = 0;
         const int second = otherFace(window, first);
         clickSlot(window, first);
-        QCOMPARE(slotImage(window, first).GetPicture(), facePicture(window, window.game().dealtFace(first)));
+        QCOMPARE(slotImage(window, first).picture(), facePicture(window, window.game().dealtFace(first)));
         PaintRecorder recorder(slotImage(window, second));
         clickSlot(window, second);
         // Painted with its face during the click, face down when the click returns.
         QVERIFY(!recorder.painted.empty());
         QCOMPARE(recorder.painted.front(), facePicture(window, window.game().dealtFace(second)));
-        QCOMPARE(slotImage(window, first).GetPicture(), backPicture(window));
-        QCOMPARE(slotImage(window, second).GetPicture(), backPicture(window));
+        QCOMPARE(slotImage(window, first).picture(), backPicture(window));
+        QCOMPARE(slotImage(window, second).picture(), backPicture(window));
         QCOMPARE(counterText(window), QString("1"));
     }
 
@@ -189,7 +189,7 @@ private slots:
         std::vector<platform::Picture> before;
         std::vector<Condition> conditions;
         for (int slot = 0; slot < window.game().SlotCount(); ++slot) {
-            before.push_back(slotImage(window, slot).GetPicture());
+            before.push_back(slotImage(window, slot).picture());
             conditions.push_back(window.game().conditionOf(slot));
         }
         const QString counter = counterText(window);
@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(counterText(window), counter);
         QCOMPARE(window.game().PickStep(), pickStep);
         for (int slot = 0; slot < window.game().SlotCount(); ++slot) {
-            QCOMPARE(slotImage(window, slot).GetPicture(), before[size_t(slot)]);
+            QCOMPARE(slotImage(window, slot).picture(), before[size_t(slot)]);
             QCOMPARE(window.game().conditionOf(slot), conditions[size_t(slot)]);
         }
     }
@@ -212,11 +212,11 @@ private slots:
         game::GameWindow& window = showGame(name);
         clickSlot(window, 0);
         clickButton(window, "cmdExit");
-        QCOMPARE(button(window, "cmdExit").Caption(), QString("&Uit"));
+        QCOMPARE(button(window, "cmdExit").text(), QString("&Uit"));
         QVERIFY(button(window, "cmdNew").isEnabled());
         QVERIFY(!window.game().InProgress());
         // The stopped board stays as it was: the turned card keeps its face.
-        QCOMPARE(slotImage(window, 0).GetPicture(), facePicture(window, window.game().dealtFace(0)));
+        QCOMPARE(slotImage(window, 0).picture(), facePicture(window, window.game().dealtFace(0)));
         QCOMPARE(counterText(window), QString("0"));
 
         QPointer<game::GameWindow> guard(&window);
@@ -243,7 +243,7 @@ private slots:
         QVERIFY(window.game().InProgress());
         QCOMPARE(counterText(window), QString("0"));
         QVERIFY(!button(window, "cmdNew").isEnabled());
-        QCOMPARE(button(window, "cmdExit").Caption(), QString("&Stop"));
+        QCOMPARE(button(window, "cmdExit").text(), QString("&Stop"));
     }
 
     void closingDiscardsTheGame_data() { addVariantColumn(); }
@@ -277,7 +277,7 @@ private slots:
             clickSlot(window, b);
         }
         QCOMPARE(counterText(window), QString("32767"));
-        QCOMPARE(button(window, "cmdExit").Caption(), QString("&Uit"));
+        QCOMPARE(button(window, "cmdExit").text(), QString("&Uit"));
     }
 };
 

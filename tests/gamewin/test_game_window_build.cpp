@@ -44,14 +44,14 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, screenWidth);
         QFETCH(int, screenHeight);
-        platform::Screen::Override(platform::Screen::Pixels(screenWidth, screenHeight));
+        platform::Screen::setOverride(platform::Screen::metricsOf(screenWidth, screenHeight));
         game::GameWindow& window = showGame(name);
         // The size the window should have: its design, adapted to the screen
         // only for the mixed game.
         platform::Form expected(window.variant().definition());
         if (window.variant().scalesToScreen)
             SCREENFONTSMALL::ScaleFormToScreen(expected, 0);
-        platform::Screen::Override(std::nullopt);
+        platform::Screen::setOverride(std::nullopt);
         const double screenW = screenWidth * 15.0;
         const double screenH = screenHeight * 15.0;
         QCOMPARE(window.Left(), double(float((screenW - window.Width()) / 2)));
@@ -60,8 +60,8 @@ private slots:
         QCOMPARE(window.Height(), expected.Height());
         if (!window.variant().scalesToScreen) {
             // The client area keeps its design size; Width and Height add the frame.
-            QCOMPARE(platform::TwipsX(window.width()), window.variant().definition().rect.width);
-            QCOMPARE(platform::TwipsY(window.height()), window.variant().definition().rect.height);
+            QCOMPARE(platform::twipsX(window.width()), window.variant().definition().rect.width);
+            QCOMPARE(platform::twipsY(window.height()), window.variant().definition().rect.height);
         } else if (screenWidth != 800) {
             QVERIFY(window.Width() != window.variant().definition().rect.width);
         }
@@ -106,9 +106,9 @@ private slots:
     void neverAboveOrLeftOfTheScreen()
     {
         QFETCH(QString, name);
-        platform::Screen::Override(platform::Screen::Pixels(640, 480));
+        platform::Screen::setOverride(platform::Screen::metricsOf(640, 480));
         game::GameWindow& window = showGame(name);
-        platform::Screen::Override(std::nullopt);
+        platform::Screen::setOverride(std::nullopt);
         QVERIFY(window.Left() >= 0);
         QVERIFY(window.Top() >= 0);
         const QRect available = window.screen()->availableGeometry();

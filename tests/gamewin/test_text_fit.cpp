@@ -75,9 +75,9 @@ Caption captionOf(Label& label)
 {
     const QImage picture = label.grab().toImage();
     const QRect area = label.contentsRect();
-    return {label.Name(), picture, area,
+    return {label.objectName(), picture, area,
             inkIn(picture, area, label.palette().color(QPalette::WindowText), label.palette().color(QPalette::Window)),
-            label.font(), label.ShownFont()};
+            label.font(), label.shownFont()};
 }
 
 Caption captionOf(Button& button)
@@ -90,10 +90,10 @@ Caption captionOf(Button& button)
     const QRect area =
         button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).adjusted(2, 2, -2, -2);
     const QPalette::ColorGroup group = button.isEnabled() ? QPalette::Active : QPalette::Disabled;
-    return {button.Name(), picture, area,
+    return {button.objectName(), picture, area,
             inkIn(picture, area, button.palette().color(group, QPalette::ButtonText),
                   button.palette().color(group, QPalette::Button)),
-            button.font(), button.ShownFont()};
+            button.font(), button.shownFont()};
 }
 
 // The label as plain QLabel draws it, at its written font: the drawing
@@ -124,7 +124,7 @@ private slots:
     void cleanup()
     {
         platform::Forms::Instance().UnloadAll();
-        platform::Screen::Override(std::nullopt);
+        platform::Screen::setOverride(std::nullopt);
     }
 
     void everyCaptionShowsWhole_data()
@@ -147,7 +147,7 @@ private slots:
     {
         QFETCH(QSize, screen);
         QFETCH(bool, cutBefore);
-        platform::Screen::Override(platform::Screen::Pixels(screen.width(), screen.height()));
+        platform::Screen::setOverride(platform::Screen::metricsOf(screen.width(), screen.height()));
         platform::Forms::Instance().Show("frmMemory");
         platform::Form& form = *platform::Forms::Instance().Find("frmMemory");
         auto& counter = form.Get<Label>("lblGuesses");
@@ -155,7 +155,7 @@ private slots:
             counter.setCaption(QString::fromLatin1(count));
             std::vector<Caption> captions;
             for (int i = 0; i < form.ControlCount(); ++i) {
-                QWidget* widget = form.ControlAt(i)->Widget();
+                QWidget* widget = form.ControlAt(i)->widget();
                 if (auto* label = qobject_cast<Label*>(widget))
                     captions.push_back(captionOf(*label));
                 else if (auto* button = qobject_cast<Button*>(widget))
@@ -174,7 +174,7 @@ private slots:
                 QVERIFY2(caption.shown.pointSizeF() <= caption.written.pointSizeF(), qPrintable(what));
             }
             for (const Caption& caption : captions) {
-                auto* label = form.FindControl(caption.name) ? qobject_cast<Label*>(form.FindControl(caption.name)->Widget()) : nullptr;
+                auto* label = form.FindControl(caption.name) ? qobject_cast<Label*>(form.FindControl(caption.name)->widget()) : nullptr;
                 if (!label)
                     continue;
                 const QImage plain = plainRendering(*label);
@@ -218,7 +218,7 @@ private slots:
         form.show();
         int checked = 0;
         for (int i = 0; i < form.ControlCount(); ++i) {
-            QWidget* widget = form.ControlAt(i)->Widget();
+            QWidget* widget = form.ControlAt(i)->widget();
             Caption caption;
             bool centred = true;
             if (auto* label = qobject_cast<Label*>(widget)) {
@@ -226,7 +226,7 @@ private slots:
                     continue;
                 caption = captionOf(*label);
                 centred = label->alignment() & Qt::AlignHCenter;
-            } else if (auto* button = qobject_cast<Button*>(widget); button && !button->Graphical()) {
+            } else if (auto* button = qobject_cast<Button*>(widget); button && !button->isGraphical()) {
                 caption = captionOf(*button);
             } else {
                 continue;
@@ -241,16 +241,16 @@ private slots:
     // The routine reads back the sizes it wrote: fitting changes no font.
     void fontSizeKeepsWhatWasWritten()
     {
-        platform::Screen::Override(platform::Screen::Pixels(3840, 2160));
+        platform::Screen::setOverride(platform::Screen::metricsOf(3840, 2160));
         platform::Forms::Instance().Show("frmMemory");
         platform::Form& form = *platform::Forms::Instance().Find("frmMemory");
         auto& counter = form.Get<Label>("lblGuesses");
-        QVERIFY(counter.ShownFont().pointSizeF() < counter.font().pointSizeF());
+        QVERIFY(counter.shownFont().pointSizeF() < counter.font().pointSizeF());
         QVERIFY(counter.setFontSize(12.48));
-        QCOMPARE(*counter.FontSize(), 12.48);
+        QCOMPARE(*counter.fontSize(), 12.48);
         QVERIFY(counter.setFontSize(80.3));
-        QCOMPARE(*counter.FontSize(), 80.3);
-        QVERIFY(counter.ShownFont().pointSizeF() < 80.3);
+        QCOMPARE(*counter.fontSize(), 80.3);
+        QVERIFY(counter.shownFont().pointSizeF() < 80.3);
     }
 };
 

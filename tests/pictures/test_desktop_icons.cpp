@@ -39,7 +39,7 @@ private slots:
     void sameDesignAsTheWindowIcon()
     {
         const QImage theme = QImage(MEMORIE_ICON_DIR "/AppIcon-32.png").convertToFormat(QImage::Format_ARGB32);
-        const QImage window = platform::LoadPicture("AppIcon")->toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage window = platform::loadPicture("AppIcon")->toImage().convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(theme, window);
     }
 

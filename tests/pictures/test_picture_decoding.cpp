@@ -87,7 +87,7 @@ class TestPictureDecoding : public QObject {
 private slots:
     void decodesHandMadeGif()
     {
-        const QImage image = platform::DecodePicture(twoByTwoGif());
+        const QImage image = platform::decodePicture(twoByTwoGif());
         QCOMPARE(image.size(), QSize(2, 2));
         QVERIFY(image.hasAlphaChannel());
         QCOMPARE(QColor::fromRgba(image.pixel(0, 0)), QColor(255, 0, 0));
@@ -113,7 +113,7 @@ private slots:
         QFETCH(QByteArray, format);
         QFETCH(bool, keepsAlpha);
         QFETCH(int, tolerance);
-        const QImage image = platform::DecodePicture(encoded(testCard(keepsAlpha), format));
+        const QImage image = platform::decodePicture(encoded(testCard(keepsAlpha), format));
         QCOMPARE(image.size(), QSize(4, 4));
         QVERIFY(near(image.pixel(1, 2), qRgb(255, 0, 0), tolerance));
         QVERIFY(near(image.pixel(3, 3), qRgb(0, 0, 255), tolerance));
@@ -125,8 +125,8 @@ private slots:
 
     void garbageGivesANullImage()
     {
-        QVERIFY(platform::DecodePicture(QByteArray("not a picture at all")).isNull());
-        QVERIFY(platform::DecodePicture(QByteArray()).isNull());
+        QVERIFY(platform::decodePicture(QByteArray("not a picture at all")).isNull());
+        QVERIFY(platform::decodePicture(QByteArray()).isNull());
     }
 };
 

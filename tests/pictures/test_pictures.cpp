@@ -109,10 +109,10 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QSize, size);
         QFETCH(bool, transparent);
-        const platform::Picture picture = platform::LoadPicture(name);
+        const platform::Picture picture = platform::loadPicture(name);
         QVERIFY(picture);
         const double screen = qGuiApp->devicePixelRatio();
-        QCOMPARE(picture->devicePixelRatio(), platform::PictureDensity(name, screen));
+        QCOMPARE(picture->devicePixelRatio(), platform::pictureDensity(name, screen));
         QVERIFY(picture->devicePixelRatio() >= screen || picture->devicePixelRatio() == 2);
         QCOMPARE(picture->deviceIndependentSize().toSize(), size);
         if (screen == 1)
@@ -196,24 +196,24 @@ private slots:
         QFETCH(QString, name);
         QFETCH(double, screen);
         QFETCH(double, variant);
-        QCOMPARE(platform::PictureDensity(name, screen), variant);
+        QCOMPARE(platform::pictureDensity(name, screen), variant);
     }
 
     void namesListEveryPictureOnce()
     {
-        const QStringList names = platform::AllPictureNames();
+        const QStringList names = platform::allPictureNames();
         QCOMPARE(names.size(), 28);
         QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 28);
         for (const QString& name : names)
-            QVERIFY2(platform::LoadPicture(name), qPrintable(name));
+            QVERIFY2(platform::loadPicture(name), qPrintable(name));
     }
 
     void sameNameGivesTheSameObject()
     {
-        const platform::Picture first = platform::LoadPicture("Coin2Euro");
-        const platform::Picture second = platform::LoadPicture("Coin2Euro");
+        const platform::Picture first = platform::loadPicture("Coin2Euro");
+        const platform::Picture second = platform::loadPicture("Coin2Euro");
         QCOMPARE(first.get(), second.get());
-        QVERIFY(platform::LoadPicture("Coin1Euro").get() != first.get());
+        QVERIFY(platform::loadPicture("Coin1Euro").get() != first.get());
     }
 
     // A picture shown at natural size sizes its control by its own size, not
@@ -221,7 +221,7 @@ private slots:
     void naturalSizeIsThePicturesOwn()
     {
         platform::Image image(nullptr, "imgzon");
-        image.setPicture(platform::LoadPicture("SunBehindCloud"));
+        image.setPicture(platform::loadPicture("SunBehindCloud"));
         QCOMPARE(image.size(), QSize(168, 174));
         QCOMPARE(image.Width(), 168 * 15.0);
         QCOMPARE(image.Height(), 174 * 15.0);
@@ -244,7 +244,7 @@ private slots:
     void unknownNameThrowsNamingIt()
     {
         try {
-            platform::LoadPicture("Coin3Euro");
+            platform::loadPicture("Coin3Euro");
             QFAIL("no error for a missing picture");
         } catch (const std::runtime_error& e) {
             QVERIFY2(QString(e.what()).contains("Coin3Euro"), e.what());

@@ -8,8 +8,8 @@ using namespace testsupport;
 class TestControls : public QObject {
     Q_OBJECT
 private slots:
-    void init() { Screen::Override(Screen::Pixels(800, 600)); }
-    void cleanup() { Screen::Override(std::nullopt); }
+    void init() { Screen::setOverride(Screen::metricsOf(800, 600)); }
+    void cleanup() { Screen::setOverride(std::nullopt); }
 
     void numbersByName_data()
     {
@@ -40,7 +40,7 @@ private slots:
         Form form(testWindow());
         const Control* found = form.FindControl(name, index);
         QVERIFY(found);
-        const std::optional<double> number = found->Number(property.toStdString());
+        const std::optional<double> number = found->number(property.toStdString());
         QCOMPARE(number.has_value(), present);
         if (present)
             QCOMPARE(*number, value);
@@ -71,9 +71,9 @@ private slots:
         Form form(testWindow());
         Control* found = form.FindControl(name);
         QVERIFY(found);
-        const std::optional<double> before = found->Number(property.toStdString());
+        const std::optional<double> before = found->number(property.toStdString());
         QCOMPARE(found->setNumber(property.toStdString(), value), accepted);
-        const std::optional<double> after = found->Number(property.toStdString());
+        const std::optional<double> after = found->number(property.toStdString());
         if (accepted)
             QCOMPARE(after, std::optional<double>(value));
         else
@@ -100,25 +100,25 @@ private slots:
         Form form(testWindow());
         Control* found = form.FindControl(name, index);
         QVERIFY(found);
-        QCOMPARE(found->FontSize().has_value(), hasFont);
-        QCOMPARE(found->FontName().has_value(), hasFont);
+        QCOMPARE(found->fontSize().has_value(), hasFont);
+        QCOMPARE(found->fontName().has_value(), hasFont);
         QCOMPARE(found->setFontSize(13.5), hasFont);
         QCOMPARE(found->setFontName("Arial"), hasFont);
         if (hasFont)
-            QCOMPARE(*found->FontSize(), 13.5);
+            QCOMPARE(*found->fontSize(), 13.5);
     }
 
     void fontSizesReadBackAsDesigned()
     {
         Form form(testWindow());
         auto& label = form.Get<Label>("lblBig");
-        QCOMPARE(*label.FontSize(), 9.75);
-        QCOMPARE(*label.FontName(), QString("Arial"));
+        QCOMPARE(*label.fontSize(), 9.75);
+        QCOMPARE(*label.fontName(), QString("Arial"));
         QVERIFY(label.setFontSize(8.25));
-        QCOMPARE(*label.FontSize(), 8.25);
+        QCOMPARE(*label.fontSize(), 8.25);
         QVERIFY(!label.setFontSize(0));
         QVERIFY(!label.setFontSize(-3));
-        QCOMPARE(*label.FontSize(), 8.25);
+        QCOMPARE(*label.fontSize(), 8.25);
     }
 
     void fontNamesKeepTheDesignFace_data()
@@ -137,13 +137,13 @@ private slots:
         Form form(testWindow());
         auto& label = form.Get<Label>("lblBig");
         QVERIFY(label.setFontName(design));
-        QCOMPARE(*label.FontName(), design);
+        QCOMPARE(*label.fontName(), design);
         QCOMPARE(label.font().family(), installed);
         QVERIFY2(QFontInfo(label.font()).family().startsWith(installed),
                  qPrintable(QFontInfo(label.font()).family()));
-        QCOMPARE(*label.FontSize(), 9.75);  // the name alone changes
+        QCOMPARE(*label.fontSize(), 9.75);  // the name alone changes
         QVERIFY(!label.setFontName(QString()));
-        QCOMPARE(*label.FontName(), design);
+        QCOMPARE(*label.fontName(), design);
     }
 
     // Qt's style caches each drawn button under its palette's identity: a
@@ -189,7 +189,7 @@ private slots:
         for (int position = 0; position < form.ControlCount(); ++position) {
             const Control* at = form.ControlAt(position);
             QVERIFY(at);
-            QCOMPARE(at->Name(), QString::fromLatin1(def.controls[size_t(position)].name));
+            QCOMPARE(at->object()->objectName(), QString::fromLatin1(def.controls[size_t(position)].name));
             QCOMPARE(at->Index(), def.controls[size_t(position)].index);
         }
         QVERIFY(!form.ControlAt(-1));
@@ -229,13 +229,13 @@ private slots:
         QCOMPARE(top->text(), QString("OPENEN "));
         QVERIFY(top->menu());
         auto& item = form.Get<Menu>("mnuBasis");
-        QCOMPARE(top->menu()->actions(), QList<QAction*>({item.Action()}));
-        QCOMPARE(item.Caption(), QString("&Basis"));
-        QVERIFY(!item.Number("Left"));
+        QCOMPARE(top->menu()->actions(), QList<QAction*>({&item}));
+        QCOMPARE(item.text(), QString("&Basis"));
+        QVERIFY(!item.number("Left"));
 
         int clicks = 0;
         item.setClickHandler([&clicks] { ++clicks; });
-        item.Action()->trigger();
+        item.trigger();
         QCOMPARE(clicks, 1);
     }
 
@@ -245,21 +245,21 @@ private slots:
     {
         Form form(testWindow());
         auto& label = form.Get<Label>("lblBig");
-        QWidget* widget = label.Widget();
-        QVERIFY(label.Visible());
+        QWidget* widget = label.widget();
+        QVERIFY(!label.isHidden());
         widget->hide();
-        QVERIFY(!label.Visible());
+        QVERIFY(label.isHidden());
         label.setVisible(true);
         QVERIFY(!widget->isHidden());
-        QVERIFY(label.Visible());
+        QVERIFY(!label.isHidden());
         label.setVisible(false);
         QVERIFY(widget->isHidden());
         QWidget elsewhere;
         label.setParentWidget(&elsewhere);
-        QVERIFY(!label.Visible());
+        QVERIFY(label.isHidden());
         label.setVisible(true);
         label.setParentWidget(&form);
-        QVERIFY(label.Visible());
+        QVERIFY(!label.isHidden());
         QVERIFY(!widget->isHidden());
     }
 
@@ -271,7 +271,7 @@ private slots:
         const double oneLine = label.Height();
         const double oneWidth = label.Width();
         label.setCaption("een\r\ntwee");
-        QCOMPARE(label.Caption(), QString("een\r\ntwee"));
+        QCOMPARE(label.caption(), QString("een\r\ntwee"));
         QCOMPARE(label.text(), QString("een\ntwee"));
         QVERIFY(label.Height() > 1.8 * oneLine);
         QCOMPARE(label.Width(), oneWidth);  // the longer line decides
@@ -290,7 +290,7 @@ private slots:
         QCOMPARE(label.Left(), 300.0);
         QCOMPARE(label.Top(), 900.0);
         QCOMPARE(label.pos(), QPoint(20, 60));
-        QCOMPARE(label.width(), PixelsX(300 + label.Width()) - 20);
+        QCOMPARE(label.width(), pixelsX(300 + label.Width()) - 20);
         QVERIFY(label.width() >= label.sizeHint().width());
 
         const double bigWidth = label.Width();

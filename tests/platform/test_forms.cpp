@@ -107,7 +107,7 @@ private slots:
     void cleanup()
     {
         testsupport::unloadEverything();
-        Screen::Override(std::nullopt);
+        Screen::setOverride(std::nullopt);
     }
 
     void firstShowRaisesLoadThenActivateOnce()
@@ -267,7 +267,7 @@ private slots:
 
         Forms::Instance().Show("frmA");
         QCOMPARE(eventLog(), QStringList({"frmA.Load", "frmA.Activate"}));
-        QCOMPARE(form("frmA").Get<Label>("lblValue").Caption(), QString("design"));
+        QCOMPARE(form("frmA").Get<Label>("lblValue").caption(), QString("design"));
         QCOMPARE(form("frmA").Left(), 300.0);
     }
 

@@ -78,21 +78,21 @@ private slots:
     void cleanup()
     {
         testsupport::unloadEverything();
-        Screen::Override(std::nullopt);
+        Screen::setOverride(std::nullopt);
     }
 
     void screenMetrics()
     {
-        Screen::Override(Screen::Pixels(800, 600));
+        Screen::setOverride(Screen::metricsOf(800, 600));
         QCOMPARE(Screen::Width(), 12000.0);
         QCOMPARE(Screen::Height(), 9000.0);
         QCOMPARE(Screen::TwipsPerPixelX(), 15.0);
-        Screen::Override(screenOf(12, 10));
+        Screen::setOverride(screenOf(12, 10));
         QCOMPARE(Screen::Width(), 9600.0);
         QCOMPARE(Screen::TwipsPerPixelY(), 10.0);
 
         // Without an override, the metrics come from the real screen.
-        Screen::Override(std::nullopt);
+        Screen::setOverride(std::nullopt);
         const QScreen* screen = QGuiApplication::primaryScreen();
         QVERIFY(Screen::TwipsPerPixelX() > 0);
         QCOMPARE(Screen::Width(), screen->geometry().width() * Screen::TwipsPerPixelX());
@@ -123,9 +123,9 @@ private slots:
         QFETCH(double, twipsPerPixel);
         QFETCH(double, twips);
         QFETCH(int, pixels);
-        Screen::Override(screenOf(twipsPerPixel, twipsPerPixel));
-        QCOMPARE(PixelsX(twips), pixels);
-        QCOMPARE(PixelsY(twips), pixels);
+        Screen::setOverride(screenOf(twipsPerPixel, twipsPerPixel));
+        QCOMPARE(pixelsX(twips), pixels);
+        QCOMPARE(pixelsY(twips), pixels);
     }
 
     void pixelsToTwipsAndBack_data()
@@ -138,22 +138,22 @@ private slots:
     void pixelsToTwipsAndBack()
     {
         QFETCH(double, twipsPerPixel);
-        Screen::Override(screenOf(twipsPerPixel, twipsPerPixel));
-        QCOMPARE(TwipsX(100), 100 * twipsPerPixel);
-        QCOMPARE(TwipsY(0.5), 0.5 * twipsPerPixel);
+        Screen::setOverride(screenOf(twipsPerPixel, twipsPerPixel));
+        QCOMPARE(twipsX(100), 100 * twipsPerPixel);
+        QCOMPARE(twipsY(0.5), 0.5 * twipsPerPixel);
         for (int pixels = -50; pixels <= 2000; ++pixels) {
-            QCOMPARE(PixelsX(TwipsX(pixels)), pixels);
-            QCOMPARE(PixelsY(TwipsY(pixels)), pixels);
+            QCOMPARE(pixelsX(twipsX(pixels)), pixels);
+            QCOMPARE(pixelsY(twipsY(pixels)), pixels);
         }
     }
 
     void axesUseTheirOwnMetric()
     {
-        Screen::Override(screenOf(15, 12));
-        QCOMPARE(PixelsX(1440), 96);
-        QCOMPARE(PixelsY(1440), 120);
-        QCOMPARE(TwipsX(2), 30.0);
-        QCOMPARE(TwipsY(2), 24.0);
+        Screen::setOverride(screenOf(15, 12));
+        QCOMPARE(pixelsX(1440), 96);
+        QCOMPARE(pixelsY(1440), 120);
+        QCOMPARE(twipsX(2), 30.0);
+        QCOMPARE(twipsY(2), 24.0);
     }
 
     void controlGeometryKeptAsWritten_data()
@@ -168,7 +168,7 @@ private slots:
     {
         QFETCH(double, twipsPerPixel);
         QFETCH(QRect, pixels);
-        Screen::Override(screenOf(twipsPerPixel, twipsPerPixel));
+        Screen::setOverride(screenOf(twipsPerPixel, twipsPerPixel));
         Form form(windowWithTwoLabels());
         auto& label = form.Get<Label>("lblFirst");
         label.setLeft(100.7);
@@ -176,8 +176,8 @@ private slots:
         QVERIFY(label.setNumber("Width", 300.6));
         QVERIFY(label.setNumber("Height", 200.4));
         QCOMPARE(label.Left(), 100.7);
-        QCOMPARE(*label.Number("Top"), 50.2);
-        QCOMPARE(*label.Number("Width"), 300.6);
+        QCOMPARE(*label.number("Top"), 50.2);
+        QCOMPARE(*label.number("Width"), 300.6);
         QCOMPARE(label.Height(), 200.4);
         QCOMPARE(label.geometry(), pixels);
 
@@ -185,7 +185,7 @@ private slots:
         for (int step = 0; step < 10; ++step)
             label.setLeft(label.Left() + 0.5);
         QCOMPARE(label.Left(), 105.7);
-        QCOMPARE(label.x(), PixelsX(105.7));
+        QCOMPARE(label.x(), pixelsX(105.7));
     }
 
     // The widget's own geometry is the truth: moved or resized through Qt
@@ -193,34 +193,34 @@ private slots:
     // and a value written afterwards keeps the other three where they are.
     void widgetMovedThroughQtIsWhereTheControlStands()
     {
-        Screen::Override(screenOf(12, 12));
+        Screen::setOverride(screenOf(12, 12));
         Form form(windowWithTwoLabels());
         auto& label = form.Get<Label>("lblFirst");
-        label.Move(100.7, 50.2, 300.6, 200.4);
+        label.setTwipsGeometry(100.7, 50.2, 300.6, 200.4);
         QWidget& widget = label;
         widget.setGeometry(10, 20, 30, 40);
         QCOMPARE(label.Left(), 120.0);
-        QCOMPARE(*label.Number("Top"), 240.0);
+        QCOMPARE(*label.number("Top"), 240.0);
         QCOMPARE(label.Width(), 360.0);
-        QCOMPARE(*label.Number("Height"), 480.0);
+        QCOMPARE(*label.number("Height"), 480.0);
         label.setWidth(400.5);
-        QCOMPARE(label.geometry(), QRect(10, 20, PixelsX(120 + 400.5) - 10, 40));
+        QCOMPARE(label.geometry(), QRect(10, 20, pixelsX(120 + 400.5) - 10, 40));
         QCOMPARE(label.Left(), 120.0);
         QCOMPARE(label.Width(), 400.5);
         // A screen of another density leaves what was written alone.
-        Screen::Override(screenOf(15, 15));
+        Screen::setOverride(screenOf(15, 15));
         QCOMPARE(label.Width(), 400.5);
     }
 
     void neighboursMeetWithoutGaps()
     {
-        Screen::Override(screenOf(12, 12));
+        Screen::setOverride(screenOf(12, 12));
         Form form(windowWithTwoLabels());
         auto& first = form.Get<Label>("lblFirst");
         auto& second = form.Get<Label>("lblSecond");
         // 100.7 + 300.6 = 401.3: the second starts where the first ends.
-        first.Move(100.7, 0, 300.6, 300);
-        second.Move(401.3, 0, 300, 300);
+        first.setTwipsGeometry(100.7, 0, 300.6, 300);
+        second.setTwipsGeometry(401.3, 0, 300, 300);
         QCOMPARE(first.geometry().right() + 1, second.x());
     }
 
@@ -238,10 +238,10 @@ private slots:
         QFETCH(double, twipsPerPixel);
         QFETCH(QPoint, position);
         QFETCH(QSize, size);
-        Screen::Override(screenOf(twipsPerPixel, twipsPerPixel));
+        Screen::setOverride(screenOf(twipsPerPixel, twipsPerPixel));
         Form form(windowWithTwoLabels());
-        QCOMPARE(form.pos(), QPoint(PixelsX(1500), PixelsY(750)));
-        QCOMPARE(form.size(), QSize(PixelsX(6000), PixelsY(4500)));
+        QCOMPARE(form.pos(), QPoint(pixelsX(1500), pixelsY(750)));
+        QCOMPARE(form.size(), QSize(pixelsX(6000), pixelsY(4500)));
         form.setLeft(100.7);
         form.setTop(50.2);
         form.setWidth(3000.4);
@@ -260,7 +260,7 @@ private slots:
 
     void valuesThatAreNoNumberOrFarOffScreenAreHarmless()
     {
-        Screen::Override(screenOf(15, 15));
+        Screen::setOverride(screenOf(15, 15));
         Form form(windowWithTwoLabels());
         const double inf = std::numeric_limits<double>::infinity();
         const double width = form.Width();
@@ -273,12 +273,12 @@ private slots:
         label.setLeft(1e300);
         QCOMPARE(label.Left(), 1e300);
         QVERIFY(label.x() > 0);
-        QCOMPARE(PixelsX(std::nan("")), 0);
+        QCOMPARE(pixelsX(std::nan("")), 0);
     }
 
     void statusBarDocksAlongTheBottom()
     {
-        Screen::Override(screenOf(15, 15));
+        Screen::setOverride(screenOf(15, 15));
         Form form(windowWithTwoLabels());
         auto& bar = form.Get<StatusBar>("StatusBar1");
         QCOMPARE(bar.geometry(), QRect(0, 300 - 25, 400, 25));
@@ -300,23 +300,23 @@ private slots:
     void childWindowsPlaceThemselvesInTheFrame()
     {
         QFETCH(double, twipsPerPixel);
-        Screen::Override(screenOf(twipsPerPixel, twipsPerPixel));
+        Screen::setOverride(screenOf(twipsPerPixel, twipsPerPixel));
         Forms::Instance().Start("MDIGeometry");
         Forms::Instance().Show("frmPlaced");
         Form& child = *Forms::Instance().Find("frmPlaced");
         QWidget* outer = child.Outer();
         QVERIFY(qobject_cast<QMdiSubWindow*>(outer));
-        QCOMPARE(outer->pos(), QPoint(PixelsX(1200), PixelsY(600)));
-        QCOMPARE(child.size(), QSize(PixelsX(3000), PixelsY(2400)));
+        QCOMPARE(outer->pos(), QPoint(pixelsX(1200), pixelsY(600)));
+        QCOMPARE(child.size(), QSize(pixelsX(3000), pixelsY(2400)));
 
         child.Move(2400.5, 1200.5);
         QCOMPARE(child.Left(), 2400.5);
-        QCOMPARE(outer->pos(), QPoint(PixelsX(2400.5), PixelsY(1200.5)));
+        QCOMPARE(outer->pos(), QPoint(pixelsX(2400.5), pixelsY(1200.5)));
     }
 
     void textWidthInTheWindowFont()
     {
-        Screen::Override(screenOf(15, 15));
+        Screen::setOverride(screenOf(15, 15));
         FormDef small = windowWithTwoLabels();
         FormDef large = small;
         large.font.size = 24;
@@ -327,7 +327,7 @@ private slots:
         QVERIFY(width > 0);
         QVERIFY(largeForm.TextWidth("Geld is fijn") > 1.7 * width);
         // The same pixels are fewer twips on a screen of 12 twips per pixel.
-        Screen::Override(screenOf(12, 12));
+        Screen::setOverride(screenOf(12, 12));
         QCOMPARE(smallForm.TextWidth("Geld is fijn"), width * 12 / 15);
     }
 };

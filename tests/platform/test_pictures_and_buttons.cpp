@@ -8,8 +8,8 @@ using namespace testsupport;
 class TestPicturesAndButtons : public QObject {
     Q_OBJECT
 private slots:
-    void init() { Screen::Override(Screen::Pixels(800, 600)); }
-    void cleanup() { Screen::Override(std::nullopt); }
+    void init() { Screen::setOverride(Screen::metricsOf(800, 600)); }
+    void cleanup() { Screen::setOverride(std::nullopt); }
 
     void aPictureIsSharedNotCopied()
     {
@@ -18,10 +18,10 @@ private slots:
         source.setPicture(solidPicture(40, 20, Qt::red));
         for (int index : {0, 8}) {
             auto& slot = form.Get<Image>("imgSlot", index);
-            slot.setPicture(source.GetPicture());
-            QCOMPARE(slot.GetPicture().get(), source.GetPicture().get());
+            slot.setPicture(source.picture());
+            QCOMPARE(slot.picture().get(), source.picture().get());
         }
-        QCOMPARE(source.GetPicture().use_count(), 3);
+        QCOMPARE(source.picture().use_count(), 3);
     }
 
     void buttonAccessKeyAndClick()
@@ -68,7 +68,7 @@ private slots:
     void imageSizes()
     {
         Form form(testWindow());
-        Screen::Override(ScreenMetrics{9600, 7200, 12, 12});
+        Screen::setOverride(ScreenMetrics{9600, 7200, 12, 12});
         auto& natural = form.Get<Image>("imgOne", 1);
         natural.setPicture(solidPicture(40, 20, Qt::blue));
         QCOMPARE(natural.Width(), 480.0);
@@ -101,7 +101,7 @@ private slots:
         Control& control = *form.FindControl(name, index);
         int clicks = 0;
         control.setClickHandler([&clicks] { ++clicks; });
-        QWidget* widget = control.Widget();
+        QWidget* widget = control.widget();
         QTest::mouseClick(widget, Qt::LeftButton);
         QCOMPARE(clicks, 1);
         QTest::mouseClick(widget, Qt::RightButton);
@@ -138,7 +138,7 @@ private slots:
         image.installEventFilter(&counter);
         image.setPicture(solidPicture(40, 20, Qt::blue));
         QCOMPARE(counter.count, 0);  // an ordinary change waits for the event loop
-        image.Refresh();
+        image.repaint();
         QCOMPARE(counter.count, 1);
     }
 };

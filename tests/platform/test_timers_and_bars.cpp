@@ -7,8 +7,8 @@ using namespace testsupport;
 class TestTimersAndBars : public QObject {
     Q_OBJECT
 private slots:
-    void init() { Screen::Override(Screen::Pixels(800, 600)); }
-    void cleanup() { Screen::Override(std::nullopt); }
+    void init() { Screen::setOverride(Screen::metricsOf(800, 600)); }
+    void cleanup() { Screen::setOverride(std::nullopt); }
 
     void aTimerTicksWhileEnabled()
     {
@@ -16,8 +16,8 @@ private slots:
         auto& timer = form.Get<Timer>("Timer1");
         int ticks = 0;
         timer.setTickHandler([&ticks] { ++ticks; });
-        QCOMPARE(timer.Interval(), 20);
-        QVERIFY(!timer.Enabled());
+        QCOMPARE(timer.interval(), 20);
+        QVERIFY(!timer.isEnabled());
         QTest::qWait(60);
         QCOMPARE(ticks, 0);
 
@@ -55,13 +55,13 @@ private slots:
     {
         Form form(testWindow());
         auto& bar = form.Get<StatusBar>("StatusBar1");
-        QCOMPARE(bar.PanelCount(), 5);
+        QCOMPARE(bar.panelCount(), 5);
         const double widths[] = {1500, 2250, 1200, 900, 1005};
         std::optional<QRect> previous;
         for (int part = 0; part < 5; ++part) {
-            const std::optional<QRect> rect = bar.PanelRect(part);
+            const std::optional<QRect> rect = bar.panelRect(part);
             QVERIFY(rect);
-            QCOMPARE(rect->width(), PixelsX(widths[part]));
+            QCOMPARE(rect->width(), pixelsX(widths[part]));
             QVERIFY(rect->height() > 0);
             QVERIFY(bar.rect().contains(*rect));
             if (previous) {
@@ -73,24 +73,24 @@ private slots:
             }
             previous = rect;
         }
-        QCOMPARE(bar.PanelRect(5), std::nullopt);
-        QCOMPARE(bar.PanelRect(-1), std::nullopt);
+        QCOMPARE(bar.panelRect(5), std::nullopt);
+        QCOMPARE(bar.panelRect(-1), std::nullopt);
     }
 
     void statusBarDateAndTimePanels()
     {
         Form form(testWindow());
         auto& bar = form.Get<StatusBar>("StatusBar1");
-        QCOMPARE(bar.PanelDisplay(1), QString("een"));
-        const QString date = bar.PanelDisplay(3);
-        const QString time = bar.PanelDisplay(4);
+        QCOMPARE(bar.panelDisplay(1), QString("een"));
+        const QString date = bar.panelDisplay(3);
+        const QString time = bar.panelDisplay(4);
         QVERIFY2(QRegularExpression(R"(^\d{1,2}-\d{1,2}-\d{2,4}$)").match(date).hasMatch(),
                  qPrintable(date));
         QVERIFY2(QRegularExpression(R"(^\d{2}:\d{2}$)").match(time).hasMatch(), qPrintable(time));
         bar.setPanelText(5, "Geld is fijn");
-        QCOMPARE(bar.PanelDisplay(5), QString("Geld is fijn"));
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, bar.GetPanel(0));
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, bar.GetPanel(6));
+        QCOMPARE(bar.panelDisplay(5), QString("Geld is fijn"));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, bar.panel(0));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, bar.panel(6));
     }
 
     void progressBarValueStaysInRange_data()
@@ -109,9 +109,9 @@ private slots:
         QFETCH(double, shown);
         Form form(testWindow());
         auto& bar = form.Get<ProgressBar>("ProgressBar1");
-        QCOMPARE(bar.Max(), 150.0);
-        bar.setValue(value);
-        QCOMPARE(bar.Value(), shown);
+        QCOMPARE(bar.maximum(), 150);
+        bar.setClampedValue(value);
+        QCOMPARE(double(bar.value()), shown);
     }
 };
 

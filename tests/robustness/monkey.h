@@ -66,7 +66,7 @@ public:
             pressButton(chance(0.6) ? "cmdExit" : "cmdNew");
         else if (roll < 85 && frameOpen) {
             description = QStringLiteral("menu &Basis");
-            forms().Find(kFrame)->Get<platform::Menu>(QStringLiteral("aftrek2")).Action()->trigger();
+            forms().Find(kFrame)->Get<platform::Menu>(QStringLiteral("aftrek2")).trigger();
         } else if (roll < 92) {
             const QString name = frameOpen ? pickOne(kAllNames) : pickOne(kGameNames);
             description = QStringLiteral("Show ") + name;
@@ -108,14 +108,17 @@ public:
         Form* form = pickOne(visible);
         QList<platform::Control*> controls;
         for (int i = 0; i < form->ControlCount(); ++i)
-            if (QWidget* widget = form->ControlAt(i)->Widget(); widget && widget->isVisible())
+            if (QWidget* widget = form->ControlAt(i)->widget(); widget && widget->isVisible())
                 controls.append(form->ControlAt(i));
         if (controls.isEmpty())
             return;
         platform::Control* control = pickOne(controls);
         target = dynamic_cast<GameWindow*>(form);
-        description = QStringLiteral("click %1(%2) of %3").arg(control->Name()).arg(control->Index()).arg(form->Name());
-        QTest::mouseClick(control->Widget(), Qt::LeftButton);
+        description = QStringLiteral("click %1(%2) of %3")
+                          .arg(control->object()->objectName())
+                          .arg(control->Index())
+                          .arg(form->Name());
+        QTest::mouseClick(control->widget(), Qt::LeftButton);
     }
 
     void clickAnywhere()

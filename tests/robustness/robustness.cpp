@@ -84,7 +84,7 @@ void settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (Form* info = forms().Find(QStringLiteral("frminfo"))) {
         auto& timer = info->Get<platform::Timer>(QStringLiteral("Timer1"));
-        if (timer.Interval() != kNeverMs)
+        if (timer.interval() != kNeverMs)
             timer.setInterval(kNeverMs);
     }
 }
@@ -97,7 +97,7 @@ void startProgramAndSettle()
 
 void goToChooser()
 {
-    forms().Find(kFrame)->Get<platform::Menu>(QStringLiteral("aftrek2")).Action()->trigger();
+    forms().Find(kFrame)->Get<platform::Menu>(QStringLiteral("aftrek2")).trigger();
     settle();
 }
 
@@ -150,13 +150,13 @@ QString checkGameWindow(const GameWindow& window)
                QStringLiteral(": counter shows %1, the game holds %2").arg(counterText(window)).arg(game.Guesses());
     if (buttonOf(window, "cmdNew").isEnabled() == game.InProgress())
         return name + QStringLiteral(": cmdNew enabled while a game runs, or disabled while none does");
-    const QString exit = buttonOf(window, "cmdExit").Caption();
+    const QString exit = buttonOf(window, "cmdExit").text();
     if (exit != (game.InProgress() ? QLatin1String("&Stop") : QLatin1String("&Uit")))
         return name + QStringLiteral(": exit button reads %1").arg(exit);
     if (!window.isWindow() || !window.isVisible())
         return name + QStringLiteral(": loaded but not a visible window of its own");
 
-    const platform::Picture back = window.Get<platform::Image>(QStringLiteral("imgBack")).GetPicture();
+    const platform::Picture back = window.Get<platform::Image>(QStringLiteral("imgBack")).picture();
     const int pairs = game.PairCount();
     std::vector<int> dealtCount(size_t(pairs), 0);
     int found = 0;
@@ -170,8 +170,8 @@ QString checkGameWindow(const GameWindow& window)
         const platform::Picture expected =
             condition == Condition::Down
                 ? back
-                : window.Get<platform::Image>(QStringLiteral("imgChoice"), face).GetPicture();
-        if (slotImage(window, slot).GetPicture() != expected)
+                : window.Get<platform::Image>(QStringLiteral("imgChoice"), face).picture();
+        if (slotImage(window, slot).picture() != expected)
             return name + QStringLiteral(": slot %1 shows the wrong picture").arg(slot);
         if (!slotImage(window, slot).isVisible())
             return name + QStringLiteral(": slot %1 is hidden").arg(slot);
@@ -243,7 +243,7 @@ QString checkProgram()
         if (ticks < 0 || ticks > shell::frminfo::kTicks)
             return QStringLiteral("the countdown stands at %1").arg(ticks);
         // Activation empties the bar until the next tick.
-        const double bar = info->Get<platform::ProgressBar>(QStringLiteral("ProgressBar1")).Value();
+        const double bar = info->Get<platform::ProgressBar>(QStringLiteral("ProgressBar1")).value();
         if (bar != ticks && bar != 0)
             return QStringLiteral("the progress bar shows %1 at tick %2").arg(bar).arg(ticks);
     }

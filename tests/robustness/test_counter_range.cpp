@@ -60,10 +60,10 @@ private slots:
             QCOMPARE(window->game().PairsLeft(), std::int16_t(0));
             QVERIFY(!window->game().InProgress());
         } else {
-            QCOMPARE(buttonOf(*window, "cmdExit").Caption(), QStringLiteral("&Stop"));
+            QCOMPARE(buttonOf(*window, "cmdExit").text(), QStringLiteral("&Stop"));
             QTest::mouseClick(&buttonOf(*window, "cmdExit"), Qt::LeftButton);
         }
-        QCOMPARE(buttonOf(*window, "cmdExit").Caption(), QStringLiteral("&Uit"));
+        QCOMPARE(buttonOf(*window, "cmdExit").text(), QStringLiteral("&Uit"));
         QCOMPARE(counterText(*window), QStringLiteral("32767"));
         QCOMPARE(checkGameWindow(*window), QString());
 

@@ -39,7 +39,7 @@ private slots:
         QPointer<GameWindow> old = findGame(name);
         QVERIFY(old);
         QTest::mouseClick(&buttonOf(*old, "cmdExit"), Qt::LeftButton);  // Stop
-        QCOMPARE(buttonOf(*old, "cmdExit").Caption(), QStringLiteral("&Uit"));
+        QCOMPARE(buttonOf(*old, "cmdExit").text(), QStringLiteral("&Uit"));
 
         postClick(&buttonOf(*old, "cmdExit"));  // Uit
         for (int slot = 0; slot < old->game().SlotCount(); slot += 3)
@@ -88,7 +88,7 @@ private slots:
         postClick(&buttonOf(chooser, "Command1"));
         postClick(&buttonOf(chooser, "cmdplus"));
         postClick(&buttonOf(*forms().Find(QStringLiteral("frmmecenaat1")), "cmdkombinnen"));
-        QMetaObject::invokeMethod(frame->Get<platform::Menu>(QStringLiteral("aftrek2")).Action(), "trigger",
+        QMetaObject::invokeMethod(&frame->Get<platform::Menu>(QStringLiteral("aftrek2")), "trigger",
                                   Qt::QueuedConnection);
         settle();
         settle();

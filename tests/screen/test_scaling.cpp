@@ -73,22 +73,22 @@ double number(const Form& window, const QString& target, const QString& property
             return window.Width();
         return window.Height();
     }
-    return control(window, target).Number(property.toStdString()).value_or(-1);
+    return control(window, target).number(property.toStdString()).value_or(-1);
 }
 
 // A control of any kind with every numeric property the routine knows, all
 // starting at 1000 twips but the one it refuses, which reads as nothing and
 // takes no write; it records the order of the writes.
-class FakeControl : public platform::Control {
+class FakeControl : public QObject, public platform::Control {
 public:
     FakeControl(ControlKind kind, std::string refuses)
-        : Control(QStringLiteral("fake"), -1), kind_(kind), refuses_(std::move(refuses))
+        : Control(this, QStringLiteral("fake"), -1), kind_(kind), refuses_(std::move(refuses))
     {
         for (const char* name : kAllProperties)
             values_[name] = 1000;
     }
-    ControlKind Kind() const override { return kind_; }
-    std::optional<double> Number(std::string_view property) const override
+    ControlKind kind() const override { return kind_; }
+    std::optional<double> number(std::string_view property) const override
     {
         if (property == refuses_)
             return std::nullopt;
@@ -120,7 +120,7 @@ class TestScaling : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { Screen::Override(std::nullopt); }
+    void cleanup() { Screen::setOverride(std::nullopt); }
 
     void geometry_data();
     void geometry();
@@ -150,7 +150,7 @@ void TestScaling::geometry()
 {
     QFETCH(int, widthPx);
     QFETCH(int, heightPx);
-    Screen::Override(Screen::Pixels(widthPx, heightPx));
+    Screen::setOverride(Screen::metricsOf(widthPx, heightPx));
     const FormDef def = testWindow();
     Form window(def);
 
@@ -201,16 +201,16 @@ void TestScaling::fonts()
     QFETCH(QString, name);
     QFETCH(double, size);
     QFETCH(QString, face);
-    Screen::Override(Screen::Pixels(widthPx, heightPx));
+    Screen::setOverride(Screen::metricsOf(widthPx, heightPx));
     Form window(testWindow());
 
     SCREENFONTSMALL::ScaleFormToScreen(window, 0);
 
     const platform::Control& scaled = control(window, name);
-    QVERIFY(scaled.FontSize().has_value());
-    QVERIFY2(std::abs(*scaled.FontSize() - size) < 1e-4, qPrintable(QString::number(*scaled.FontSize(), 'g', 10)));
-    QCOMPARE(scaled.FontName().value_or(QString()), face);
-    QVERIFY(!control(window, QStringLiteral("imgCard")).FontSize().has_value());
+    QVERIFY(scaled.fontSize().has_value());
+    QVERIFY2(std::abs(*scaled.fontSize() - size) < 1e-4, qPrintable(QString::number(*scaled.fontSize(), 'g', 10)));
+    QCOMPARE(scaled.fontName().value_or(QString()), face);
+    QVERIFY(!control(window, QStringLiteral("imgCard")).fontSize().has_value());
 }
 
 // One step of the font rule, as each pass applies it.
@@ -237,15 +237,15 @@ void TestScaling::fontRule()
     QFETCH(double, factor);
     QFETCH(double, after);
     QFETCH(bool, smallFace);
-    Screen::Override(Screen::Pixels(800, 600));
+    Screen::setOverride(Screen::metricsOf(800, 600));
     Form window(testWindow());
     platform::Control& button = control(window, QStringLiteral("cmdNew"));
-    button.setFont(QStringLiteral("MS Sans Serif"), before, false);
+    button.setDesignFont(QStringLiteral("MS Sans Serif"), before, false);
 
     SCREENFONTSMALL::scaleFont(button, factor);
 
-    QCOMPARE(button.FontSize().value_or(-1), after);
-    QCOMPARE(button.FontName().value_or(QString()),
+    QCOMPARE(button.fontSize().value_or(-1), after);
+    QCOMPARE(button.fontName().value_or(QString()),
              smallFace ? QStringLiteral("Small Fonts") : QStringLiteral("MS Sans Serif"));
 }
 
@@ -275,7 +275,7 @@ void TestScaling::modes()
     QFETCH(bool, withControls);
     QFETCH(int, mode);
     QFETCH(QRectF, expected);
-    Screen::Override(Screen::Pixels(1024, 768));
+    Screen::setOverride(Screen::metricsOf(1024, 768));
     Form window(testWindow(withControls));
     window.Tag = QStringLiteral("W150");
 
@@ -369,7 +369,7 @@ void TestScaling::tags()
     QFETCH(QString, target);
     QFETCH(QString, property);
     QFETCH(double, expected);
-    Screen::Override(Screen::Pixels(1024, 768));
+    Screen::setOverride(Screen::metricsOf(1024, 768));
     Form window(testWindow());
     for (const QString& entry : tags) {
         const QString object = entry.section(QLatin1Char('='), 0, 0);
@@ -425,7 +425,7 @@ void TestScaling::kinds()
         if (property == refuses)
             continue;
         const double factor = !order.contains(property) ? 1 : vertical.contains(property) ? yf : xf;
-        QCOMPARE(fake.Number(name).value_or(-1), 1000 * factor);
+        QCOMPARE(fake.number(name).value_or(-1), 1000 * factor);
     }
 }
 

@@ -45,11 +45,11 @@ int main(int argc, char* argv[])
     QTest::qWait(1500);
     bool ok = photograph(folder, "start.png");
 
-    forms.Find(QStringLiteral("MDIForm2"))->Get<platform::Menu>(QStringLiteral("aftrek2")).Click();
+    forms.Find(QStringLiteral("MDIForm2"))->Get<platform::Menu>(QStringLiteral("aftrek2")).raiseClick();
     QTest::qWait(800);
     ok = photograph(folder, "chooser.png") && ok;
 
-    forms.Find(QStringLiteral("frmSplash"))->Get<platform::Button>(QStringLiteral("Command1")).Click();
+    forms.Find(QStringLiteral("frmSplash"))->Get<platform::Button>(QStringLiteral("Command1")).raiseClick();
     QTest::qWait(4000);  // part way through the countdown
     ok = photograph(folder, "info.png") && ok;
     return ok ? 0 : 1;

@@ -30,14 +30,14 @@ const QString slogan = QStringLiteral("Lindeboom,educatieve software voor de bas
 
 platform::Form& chooser() { return *forms().Find(QStringLiteral("frmSplash")); }
 
-void pressStop() { chooser().Get<platform::Button>(QStringLiteral("Command1")).Click(); }
+void pressStop() { chooser().Get<platform::Button>(QStringLiteral("Command1")).raiseClick(); }
 
 // Starts the program and opens the info screen as the child would. With
 // `ticking` false the real timer is stopped so the test drives every tick.
 frminfo& openInfo(bool ticking = false)
 {
     testsupport::startProgram();
-    forms().Find(QStringLiteral("MDIForm2"))->Get<platform::Menu>(QStringLiteral("aftrek2")).Click();
+    forms().Find(QStringLiteral("MDIForm2"))->Get<platform::Menu>(QStringLiteral("aftrek2")).raiseClick();
     pressStop();
     auto& info = forms().Get<frminfo>(QStringLiteral("frminfo"));
     if (!ticking)
@@ -59,16 +59,16 @@ private slots:
     void loadFillsTextsAndStartsTimer()
     {
         frminfo& info = openInfo(true);
-        QCOMPARE(info.Get<platform::Label>(QStringLiteral("lblgeld")).Caption(),
+        QCOMPARE(info.Get<platform::Label>(QStringLiteral("lblgeld")).caption(),
                  QStringLiteral(" Sinds mijn 60ste verjaardag is de software gratis\r\n via leerportaal.example "));
-        QCOMPARE(statusBar(info).GetPanel(1).text, slogan);
-        QCOMPARE(statusBar(info).GetPanel(1).tag, QString());
-        QCOMPARE(statusBar(info).GetPanel(5).text, QStringLiteral("Gratis software"));
+        QCOMPARE(statusBar(info).panel(1).text, slogan);
+        QCOMPARE(statusBar(info).panel(1).tag, QString());
+        QCOMPARE(statusBar(info).panel(5).text, QStringLiteral("Gratis software"));
         auto& timer = info.Get<Timer>(QStringLiteral("Timer1"));
-        QVERIFY(timer.Enabled());
-        QCOMPARE(timer.Interval(), 75);
-        QCOMPARE(progressBar(info).Min(), 0.0);
-        QCOMPARE(progressBar(info).Max(), 150.0);
+        QVERIFY(timer.isEnabled());
+        QCOMPARE(timer.interval(), 75);
+        QCOMPARE(progressBar(info).minimum(), 0);
+        QCOMPARE(progressBar(info).maximum(), 150);
         QCOMPARE(info.tickCount(), 0);
     }
 
@@ -92,23 +92,23 @@ private slots:
             info.setFont(font);
         }
         const StatusBar& status = statusBar(info);
-        const auto blanks = qsizetype(platform::RoundHalfEven(2000 / info.TextWidth(QStringLiteral(" "))));
+        const auto blanks = qsizetype(platform::roundHalfEven(2000 / info.TextWidth(QStringLiteral(" "))));
         const QString padded = QString(blanks, QLatin1Char(' ')) + slogan;
         QVERIFY2(padded.size() + 2 < 150, "the whole cycle fits in the countdown");
 
         info.Timer1_Timer();
-        QCOMPARE(status.GetPanel(1).tag, padded);
-        QCOMPARE(status.GetPanel(1).text, padded.mid(1));
+        QCOMPARE(status.panel(1).tag, padded);
+        QCOMPARE(status.panel(1).text, padded.mid(1));
         for (qsizetype tick = 2; tick <= padded.size(); ++tick) {
             info.Timer1_Timer();
-            QCOMPARE(status.GetPanel(1).text, padded.mid(tick));
+            QCOMPARE(status.panel(1).text, padded.mid(tick));
         }
-        QCOMPARE(status.GetPanel(1).text, QString());
+        QCOMPARE(status.panel(1).text, QString());
         info.Timer1_Timer();
-        QCOMPARE(status.GetPanel(1).text, padded);
+        QCOMPARE(status.panel(1).text, padded);
         info.Timer1_Timer();
-        QCOMPARE(status.GetPanel(1).text, padded.mid(1));
-        QCOMPARE(status.GetPanel(1).tag, padded);
+        QCOMPARE(status.panel(1).text, padded.mid(1));
+        QCOMPARE(status.panel(1).tag, padded);
     }
 
     void countdownEndsProgramOnTick151_data()
@@ -126,24 +126,24 @@ private slots:
         ProgressBar& bar = progressBar(info);
         for (int tick = 1; tick <= 150; ++tick) {
             if (tick == 75 && !gameButton.isEmpty()) {
-                chooser().Get<platform::Button>(gameButton).Click();
+                chooser().Get<platform::Button>(gameButton).raiseClick();
                 info.Get<Timer>(QStringLiteral("Timer1")).setEnabled(false);
             }
             info.Timer1_Timer();
             QCOMPARE(info.tickCount(), tick);
-            QCOMPARE(bar.Value(), double(tick));
+            QCOMPARE(bar.value(), tick);
             QCOMPARE(testsupport::endCount(), 0);
         }
-        QCOMPARE(bar.Value(), bar.Max());
+        QCOMPARE(bar.value(), bar.maximum());
         QVERIFY(bar.isVisible());
 
         info.Timer1_Timer();
         QCOMPARE(testsupport::endCount(), 1);
         QVERIFY(forms().Ended());
         QCOMPARE(info.tickCount(), 0);
-        QVERIFY(!info.Get<Timer>(QStringLiteral("Timer1")).Enabled());
+        QVERIFY(!info.Get<Timer>(QStringLiteral("Timer1")).isEnabled());
         QCOMPARE(bar.parentWidget(), &info);
-        QVERIFY(!bar.Visible());
+        QVERIFY(bar.isHidden());
         QVERIFY(!info.isVisible());
         QCOMPARE(testsupport::visibleTopLevelWindows(), QList<QWidget*>{});
     }
@@ -171,14 +171,14 @@ private slots:
         pressStop();
         info.Get<Timer>(QStringLiteral("Timer1")).setEnabled(false);
         QCOMPARE(forms().ActiveForm(), &info);
-        QCOMPARE(progressBar(info).Value(), barAfterPress);
+        QCOMPARE(double(progressBar(info).value()), barAfterPress);
         QCOMPARE(info.tickCount(), 40);
         QCOMPARE(&forms().Get<frminfo>(QStringLiteral("frminfo")), &info);
 
         for (int tick = 41; tick <= 150; ++tick)
             info.Timer1_Timer();
         QCOMPARE(testsupport::endCount(), 0);
-        QCOMPARE(progressBar(info).Value(), 150.0);
+        QCOMPARE(progressBar(info).value(), 150);
         info.Timer1_Timer();
         QCOMPARE(testsupport::endCount(), 1);
     }
@@ -196,22 +196,22 @@ private slots:
     void progressBarCoversSecondPanel()
     {
         QFETCH(double, twipsPerPixel);
-        platform::Screen::Override(
+        platform::Screen::setOverride(
             platform::ScreenMetrics{800 * twipsPerPixel, 600 * twipsPerPixel, twipsPerPixel, twipsPerPixel});
         frminfo& info = openInfo();
         StatusBar& status = statusBar(info);
         ProgressBar& bar = progressBar(info);
         QCOMPARE(bar.parentWidget(), &status);
-        QCOMPARE(bar.geometry(), *status.PanelRect(1));
+        QCOMPARE(bar.geometry(), *status.panelRect(1));
         QVERIFY(bar.isVisible());
-        QCOMPARE(bar.Value(), 0.0);
+        QCOMPARE(bar.value(), 0);
 
         // Again on every activation, after the bar went back to the window.
         info.Timer1_Timer();
         forms().Show(QStringLiteral("frmSplash"));
         pressStop();
         QCOMPARE(bar.parentWidget(), &status);
-        QCOMPARE(bar.geometry(), *status.PanelRect(1));
+        QCOMPARE(bar.geometry(), *status.panelRect(1));
     }
 
     void progressBarWithoutSecondPanel()

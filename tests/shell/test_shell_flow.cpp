@@ -46,9 +46,9 @@ bool visibleInFrame(const QString& name)
 void goToChooser(const QString& way)
 {
     if (way == QLatin1String("menu"))
-        forms().Find(QStringLiteral("MDIForm2"))->Get<platform::Menu>(QStringLiteral("aftrek2")).Click();
+        forms().Find(QStringLiteral("MDIForm2"))->Get<platform::Menu>(QStringLiteral("aftrek2")).raiseClick();
     else
-        forms().Find(QStringLiteral("frmmecenaat1"))->Get<platform::Button>(QStringLiteral("cmdkombinnen")).Click();
+        forms().Find(QStringLiteral("frmmecenaat1"))->Get<platform::Button>(QStringLiteral("cmdkombinnen")).raiseClick();
 }
 
 // The shell windows' rule: centred by the screen's size, from the corner of
@@ -57,7 +57,7 @@ bool placedByTheScreen(Form& child)
 {
     const double left = std::max(0.0, (platform::Screen::Width() - child.Width()) / 2);
     const double top = std::max(0.0, (platform::Screen::Height() - child.Height()) / 2);
-    const QPoint pixels(platform::PixelsX(left), platform::PixelsY(top));
+    const QPoint pixels(platform::pixelsX(left), platform::pixelsY(top));
     return std::abs(child.Left() - left) < 1 && std::abs(child.Top() - top) < 1 && child.Outer()->pos() == pixels;
 }
 
@@ -111,7 +111,7 @@ private slots:
     void childrenNeverGoToANegativePosition()
     {
         QFETCH(QString, way);
-        platform::Screen::Override(platform::Screen::Pixels(320, 240));
+        platform::Screen::setOverride(platform::Screen::metricsOf(320, 240));
         testsupport::startProgram();
         if (!way.isEmpty())
             ::goToChooser(way);
@@ -127,7 +127,7 @@ private slots:
     {
         Form& frame = testsupport::startProgram();
         frame.showNormal();
-        QTRY_COMPARE(frame.MdiArea()->size(), QSize(platform::PixelsX(9930), platform::PixelsY(6825)));
+        QTRY_COMPARE(frame.MdiArea()->size(), QSize(platform::pixelsX(9930), platform::pixelsY(6825)));
         const QPoint screenCentre = frame.screen()->geometry().center();
         const QPoint offset = frame.frameGeometry().center() - screenCentre;
         QVERIFY2(std::abs(offset.x()) <= 4 && std::abs(offset.y()) <= 4,
@@ -151,7 +151,7 @@ private slots:
         QVERIFY(visibleInFrame(QStringLiteral("frmSplash")));
         Form& chooser = *forms().Find(QStringLiteral("frmSplash"));
         QCOMPARE(forms().ActiveForm(), &chooser);
-        QCOMPARE(chooser.Get<platform::Label>(QStringLiteral("lblhulp")).Caption(),
+        QCOMPARE(chooser.Get<platform::Label>(QStringLiteral("lblhulp")).caption(),
                  QStringLiteral("Enkele spelletjes memorie"));
         QVERIFY(placedByTheScreen(chooser));
 
@@ -180,7 +180,7 @@ private slots:
         testsupport::startProgram();
         ::goToChooser(QStringLiteral("button"));
         Form& chooser = *forms().Find(QStringLiteral("frmSplash"));
-        chooser.Get<platform::Button>(button).Click();
+        chooser.Get<platform::Button>(button).raiseClick();
 
         Form* game = forms().Find(window);
         QVERIFY(game);
@@ -190,7 +190,7 @@ private slots:
         QVERIFY(visibleInFrame(QStringLiteral("frmSplash")));
 
         // A second press brings the same window back to the front.
-        chooser.Get<platform::Button>(button).Click();
+        chooser.Get<platform::Button>(button).raiseClick();
         QCOMPARE(forms().Find(window), game);
         for (const QString& other : testsupport::gameWindowNames())
             if (other != window)
@@ -203,7 +203,7 @@ private slots:
         ::goToChooser(QStringLiteral("menu"));
         Form& chooser = *forms().Find(QStringLiteral("frmSplash"));
         for (const char* button : {"cmdplus", "cmdmin", "Command2"})
-            chooser.Get<platform::Button>(QString::fromLatin1(button)).Click();
+            chooser.Get<platform::Button>(QString::fromLatin1(button)).raiseClick();
         for (const QString& name : testsupport::gameWindowNames())
             QVERIFY(forms().Find(name) && forms().Find(name)->isVisible());
     }
@@ -212,7 +212,7 @@ private slots:
     {
         testsupport::startProgram();
         ::goToChooser(QStringLiteral("menu"));
-        forms().Find(QStringLiteral("frmSplash"))->Get<platform::Button>(QStringLiteral("Command1")).Click();
+        forms().Find(QStringLiteral("frmSplash"))->Get<platform::Button>(QStringLiteral("Command1")).raiseClick();
         QVERIFY(visibleInFrame(QStringLiteral("frminfo")));
         QVERIFY(visibleInFrame(QStringLiteral("frmSplash")));
         Form& info = *forms().Find(QStringLiteral("frminfo"));
@@ -241,9 +241,9 @@ private slots:
         ::goToChooser(QStringLiteral("menu"));
         Form& chooser = *forms().Find(QStringLiteral("frmSplash"));
         if (infoOpen)
-            chooser.Get<platform::Button>(QStringLiteral("Command1")).Click();
+            chooser.Get<platform::Button>(QStringLiteral("Command1")).raiseClick();
         if (gameOpen)
-            chooser.Get<platform::Button>(QStringLiteral("cmdplus")).Click();
+            chooser.Get<platform::Button>(QStringLiteral("cmdplus")).raiseClick();
         QPointer<Form> info = forms().Find(QStringLiteral("frminfo"));
 
         QVERIFY(frame->close());
@@ -274,7 +274,7 @@ private slots:
     {
         testsupport::startProgram();
         ::goToChooser(QStringLiteral("menu"));
-        forms().Find(QStringLiteral("frmSplash"))->Get<platform::Button>(QStringLiteral("cmdplus")).Click();
+        forms().Find(QStringLiteral("frmSplash"))->Get<platform::Button>(QStringLiteral("cmdplus")).raiseClick();
         QVERIFY(forms().Find(QStringLiteral("MDIForm2"))->close());
 
         int exitCode = -1;

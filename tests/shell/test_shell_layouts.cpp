@@ -31,7 +31,7 @@ Form& shown(const QString& name)
 QWidget* widgetOf(Form& form, const QString& name, int index = -1)
 {
     platform::Control* control = form.FindControl(name, index);
-    return control ? control->Widget() : nullptr;
+    return control ? control->widget() : nullptr;
 }
 
 // Position among its siblings, bottom first.
@@ -68,7 +68,7 @@ private slots:
         QVERIFY(top->menu());
         QCOMPARE(top->menu()->actions().size(), 1);
         QCOMPARE(top->menu()->actions().first(),
-                 frame.Get<platform::Menu>(QStringLiteral("aftrek2")).Action());
+                 static_cast<QAction*>(&frame.Get<platform::Menu>(QStringLiteral("aftrek2"))));
         QCOMPARE(top->menu()->actions().first()->text(), QStringLiteral("&Basis"));
     }
 
@@ -94,8 +94,8 @@ private slots:
         QCOMPARE(form.size(), clientPixels);
         QCOMPARE(form.pos(), QPoint(2, 2));
         QCOMPARE(sub->size(), clientPixels + QSize(4, 4));
-        QCOMPARE(platform::PixelsX(form.Width()), clientPixels.width() + 4);
-        QCOMPARE(platform::PixelsY(form.Height()), clientPixels.height() + 4);
+        QCOMPARE(platform::pixelsX(form.Width()), clientPixels.width() + 4);
+        QCOMPARE(platform::pixelsY(form.Height()), clientPixels.height() + 4);
         QCOMPARE(form.minimumSize(), form.maximumSize());
     }
 
@@ -171,7 +171,7 @@ private slots:
         Form& chooser = shown(QStringLiteral("frmSplash"));
         auto& heading = chooser.Get<platform::Label>(QStringLiteral("lblProductName"));
         QVERIFY(heading.Width() < 4095);
-        QVERIFY(std::abs(heading.width() - heading.fontMetrics().horizontalAdvance(heading.Caption())) <= 2);
+        QVERIFY(std::abs(heading.width() - heading.fontMetrics().horizontalAdvance(heading.caption())) <= 2);
         QCOMPARE(heading.Left(), 360.0);
         QCOMPARE(heading.Top(), 480.0);
     }
@@ -184,13 +184,13 @@ private slots:
             auto& button = chooser.Get<platform::Button>(leftToRight[i]);
             QCOMPARE(button.Width(), button.Height());
             QCOMPARE(button.Top(), 1560.0);
-            QVERIFY(button.Graphical());
+            QVERIFY(button.isGraphical());
             if (i > 0) {
                 auto& previous = chooser.Get<platform::Button>(leftToRight[i - 1]);
                 QCOMPARE(button.Left() - (previous.Left() + previous.Width()), 105.0);
             }
         }
-        QCOMPARE(chooser.Get<platform::Button>(QStringLiteral("Command1")).Caption(), QString());
+        QCOMPARE(chooser.Get<platform::Button>(QStringLiteral("Command1")).text(), QString());
     }
 
     void chooserKeyboardOrder()
@@ -204,7 +204,7 @@ private slots:
             while (widget && widget->focusPolicy() == Qt::NoFocus)
                 widget = widget->nextInFocusChain();
             auto* control = dynamic_cast<platform::Control*>(widget);
-            reached.append(control ? control->Name() : QStringLiteral("?"));
+            reached.append(control ? control->object()->objectName() : QStringLiteral("?"));
         }
         QCOMPARE(reached, expected);
     }

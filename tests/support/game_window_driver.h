@@ -37,12 +37,12 @@ inline platform::Image& slotImage(const game::GameWindow& window, int slot)
 
 inline platform::Picture backPicture(const game::GameWindow& window)
 {
-    return window.Get<platform::Image>("imgBack").GetPicture();
+    return window.Get<platform::Image>("imgBack").picture();
 }
 
 inline platform::Picture facePicture(const game::GameWindow& window, int face)
 {
-    return window.Get<platform::Image>("imgChoice", face).GetPicture();
+    return window.Get<platform::Image>("imgChoice", face).picture();
 }
 
 inline platform::Button& button(const game::GameWindow& window, const char* name)
@@ -52,7 +52,7 @@ inline platform::Button& button(const game::GameWindow& window, const char* name
 
 inline QString counterText(const game::GameWindow& window)
 {
-    return window.Get<platform::Label>("lblGuesses").Caption();
+    return window.Get<platform::Label>("lblGuesses").caption();
 }
 
 inline void clickSlot(const game::GameWindow& window, int slot)

@@ -51,7 +51,7 @@ void resetProgram()
         if (qobject_cast<platform::Form*>(widget))
             widget->deleteLater();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    platform::Screen::Override(std::nullopt);
+    platform::Screen::setOverride(std::nullopt);
     ends = 0;
 }
 

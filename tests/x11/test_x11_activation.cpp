@@ -70,10 +70,10 @@ Form& form(const char* name) { return *forms().Find(QString::fromLatin1(name)); 
 
 QWidget& control(const Form& window, const char* name, int index = -1)
 {
-    return *window.FindControl(QString::fromLatin1(name), index)->Widget();
+    return *window.FindControl(QString::fromLatin1(name), index)->widget();
 }
 
-QString exitCaption(const GameWindow& window) { return window.Get<platform::Button>("cmdExit").Caption(); }
+QString exitCaption(const GameWindow& window) { return window.Get<platform::Button>("cmdExit").text(); }
 
 // A fresh deal as the child sees it: counter 0, every card down, a game on.
 bool dealtAfresh(const GameWindow& window)
@@ -81,7 +81,7 @@ bool dealtAfresh(const GameWindow& window)
     const game::MemoryGame& game = window.game();
     for (int slot = 0; slot < game.SlotCount(); ++slot)
         if (game.conditionOf(slot) != CardCondition::Down ||
-            testsupport::slotImage(window, slot).GetPicture() != testsupport::backPicture(window))
+            testsupport::slotImage(window, slot).picture() != testsupport::backPicture(window))
             return false;
     return testsupport::counterText(window) == QLatin1String("0") && game.InProgress() &&
            !window.Get<platform::Button>("cmdNew").isEnabled() && exitCaption(window) == QLatin1String("&Stop");
@@ -533,7 +533,7 @@ private slots:
     {
         frame_->showNormal();
         QTRY_VERIFY(!(frame_->windowState() & Qt::WindowMaximized));
-        const int designWidth = platform::PixelsX(9930);
+        const int designWidth = platform::pixelsX(9930);
         const bool restoredToDesign =
             QTest::qWaitFor([&] { return testsupport::clientRect(frame_->winId()).width() == designWidth; });
         // marco, about one run in four, ends the maximised state of the main
@@ -544,7 +544,7 @@ private slots:
         QCOMPARE(testsupport::clientRect(frame_->winId()).width(), designWidth);
         QTRY_VERIFY(testsupport::frameExtents(frame_->winId()).top() > 0);
         QTest::qWait(kQuietMs);
-        QCOMPARE(frame_->MdiArea()->size(), QSize(platform::PixelsX(9930), platform::PixelsY(6825)));
+        QCOMPARE(frame_->MdiArea()->size(), QSize(platform::pixelsX(9930), platform::pixelsY(6825)));
         const QString off = offCentre(*frame_);
         QVERIFY2(off.isEmpty(), qPrintable(off));
     }

@@ -51,7 +51,7 @@ private slots:
         auto& window = dynamic_cast<game::GameWindow&>(*platform::Forms::Instance().Find("frmmunten"));
         QVERIFY(QTest::qWaitForWindowActive(&window));
         auto& slot = window.Get<platform::Image>("imgHidden", 0);
-        slot.Click();
+        slot.raiseClick();
         const QString name = QString::fromLatin1(facePicture(window.game().dealtFace(0)));
         QVERIFY(!name.isEmpty());
         QTest::qWait(300);
