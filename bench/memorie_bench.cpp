@@ -150,7 +150,7 @@ void Settle()
 GameWindow& OpenGame(const QString& name)
 {
     Forms::Instance().Show(name);
-    auto& window = static_cast<GameWindow&>(*Forms::Instance().Find(name));
+    auto& window = *Forms::Instance().Find<GameWindow>(name);
     WaitForFirstPaint(&window);
     return window;
 }

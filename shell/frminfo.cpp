@@ -2,6 +2,7 @@
 
 #include "platform/accessibility/announcer.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/programend.h"
 #include "platform/controls/label.h"
 #include "platform/controls/progressbar.h"
 #include "platform/desktop/screen.h"
@@ -118,7 +119,7 @@ void frminfo::Timer1_Timer()
         EmbedProgressBar(false);
         tickCount = 0;
         Forms::Instance().Hide(Name());
-        Forms::Instance().EndProgram();
+        platform::ProgramEnd::end();
         return;
     }
     ProgressBar1_.setValue(tickCount);

@@ -7,21 +7,19 @@
 
 #include "platform/controls/control.h"
 #include "platform/forms/formdef.h"
+#include "platform/forms/formgeometry.h"
 
-#include <QMap>
-#include <QMargins>
 #include <QMainWindow>
 
-#include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 class QMdiArea;
-class QMenu;
 
 namespace platform {
+
+class WindowFrame;
 
 class Form : public QMainWindow {
     Q_OBJECT
@@ -36,14 +34,12 @@ public:
     bool HasDialogBorder() const { return kind_ == FormKind::MdiChild && border_ == Border::FixedDialog; }
     QString Tag;
 
-    // Position and size of the window's outer box, in twips: for a
-    // top-level window the box includes the window manager's frame (and the
-    // menu bar), for a child window its dialog border; a child window's box
-    // lies in the frame's client area.
-    double Left() const { return rect_.left; }
-    double Top() const { return rect_.top; }
-    double Width() const;
-    double Height() const;
+    // Position and size of the window's outer box, in twips (see FormGeometry).
+    double Left() const { return geometry_.left(); }
+    double Top() const { return geometry_.top(); }
+    double Width() const { return geometry_.width(); }
+    double Height() const { return geometry_.height(); }
+    // A value that is no number leaves the window where it is.
     void setLeft(double twips);
     void setTop(double twips);
     void setWidth(double twips);
@@ -54,6 +50,8 @@ public:
     int ControlCount() const { return int(controls_.size()); }
     Control* ControlAt(int position) const;
     Control* FindControl(const QString& name, int index = -1) const;
+    // Controls are no QObjects: the kind is checked at run time, and a
+    // missing control or one of another kind is a fault of the program.
     template <class T>
     T& Get(const QString& name, int index = -1) const;
 
@@ -74,6 +72,10 @@ public:
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
 
+signals:
+    // The window was closed (by the user, say) and is going away.
+    void closed();
+
 protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -82,36 +84,18 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void build(const FormDef& definition);
-    Control* create(const ControlDef& def);
-    Control* createMenu(const ControlDef& def);
-    void applyGeometry();
-    void centreOnScreen();
-    // What lies around the client area within the outer box: the window
-    // manager's frame and the menu bar, or a child window's dialog border.
-    QMargins outerMargins() const;
-    // The window manager's frame: this window's own once it is framed, else
-    // the frame the manager says it will draw.
-    QMargins frameMargins() const;
-    bool wantsTitleBarOnly() const;
-    void takeFrame();
-    void keepCentreInRealFrame();
-    void dockStatusBars();
+    // Puts the window where its box says, its status bars along the bottom.
+    void place();
 
     QString name_;
     FormKind kind_;
     Border border_;
     bool opensMaximised_;
-    TwipsRect rect_;  // left, top of the outer box; width, height of the client area
+    bool centredOnScreen_;
+    WindowFrame* frame_;  // a child of the window; nullptr for a child window
+    FormGeometry geometry_;
     std::vector<Control*> controls_;  // owned by Qt through their parents
-    QMap<QString, QMenu*> menus_;
     QMdiArea* mdiArea_ = nullptr;
-    bool centredOnScreen_ = false;
-    // The manager's answer before the window is shown, asked once.
-    mutable std::optional<QMargins> expectedFrame_;
-    mutable bool frameAsked_ = false;
-    // The frame the window was last placed with before it was on the screen.
-    std::optional<QMargins> assumedFrame_;
 };
 
 template <class T>

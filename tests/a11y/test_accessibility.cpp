@@ -681,7 +681,7 @@ private slots:
     {
         testsupport::StartProgram();
         platform::Forms::Instance().Show("frminfo");
-        auto& info = dynamic_cast<shell::frminfo&>(*platform::Forms::Instance().Find("frminfo"));
+        auto& info = *platform::Forms::Instance().Find<shell::frminfo>("frminfo");
         auto* news = info.findChild<platform::Announcer*>(QString(), Qt::FindDirectChildrenOnly);
         QVERIFY(news);
         QCOMPARE(news->Text(), QString("Het programma stopt over 11 seconden."));

@@ -84,7 +84,7 @@ int main(int argc, char* argv[])
             continue;
         platform::Forms::Instance().Show(name);
         Settle(800);  // let the window manager frame and activate it
-        auto& window = dynamic_cast<game::GameWindow&>(*platform::Forms::Instance().Find(name));
+        auto& window = *platform::Forms::Instance().Find<game::GameWindow>(name);
         PlayAFewTurns(window);
         Settle(300);
         const QRect frame = window.frameGeometry();

@@ -102,7 +102,7 @@ private slots:
     {
         for (const FormDef* def : {&defA(), &defB(), &defFrame(), &defChild1(), &defChild2()})
             testsupport::RegisterLogged(*def);
-        Forms::Instance().setEndHandler([] {});
+        ProgramEnd::setHandler([] {});
     }
     void cleanup()
     {
@@ -421,18 +421,18 @@ private slots:
     void endProgramHidesEveryWindowAndCallsTheEndHandler()
     {
         int ended = 0;
-        Forms::Instance().setEndHandler([&ended] { ++ended; });
+        ProgramEnd::setHandler([&ended] { ++ended; });
         QVERIFY(showSettled("frmA"));
         QVERIFY(showSettled("frmB"));
         QWidget plain;
         plain.show();
-        Forms::Instance().EndProgram();
+        ProgramEnd::end();
         QCOMPARE(ended, 1);
-        QVERIFY(Forms::Instance().Ended());
+        QVERIFY(ProgramEnd::ended());
         for (QWidget* widget : QApplication::topLevelWidgets())
             QVERIFY2(!widget->isVisible(), qPrintable(widget->objectName()));
         QCOMPARE(EventLog(), QStringList());
-        Forms::Instance().setEndHandler([] {});
+        ProgramEnd::setHandler([] {});
     }
 };
 

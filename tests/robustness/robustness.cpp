@@ -52,7 +52,7 @@ void ProgramFixture::initTestCase()
 {
     RegisterShellWindows();
     game::RegisterGameWindows();
-    forms().setEndHandler([] { ++ends; });
+    platform::ProgramEnd::setHandler([] { ++ends; });
     previousHandler = qInstallMessageHandler(collectMessages);
 }
 
@@ -70,7 +70,7 @@ void ProgramFixture::cleanup()
     QVERIFY2(unexpectedMessages.isEmpty(), qPrintable(unexpectedMessages.join(QLatin1Char('\n'))));
 }
 
-GameWindow* FindGame(const QString& name) { return dynamic_cast<GameWindow*>(forms().Find(name)); }
+GameWindow* FindGame(const QString& name) { return forms().Find<GameWindow>(name); }
 
 platform::Button& ButtonOf(const Form& window, const char* name)
 {
@@ -237,7 +237,7 @@ QString CheckProgram()
                 return name + QStringLiteral(" is loaded without the frame");
     }
 
-    if (auto* info = dynamic_cast<shell::frminfo*>(forms().Find(QStringLiteral("frminfo")))) {
+    if (auto* info = forms().Find<shell::frminfo>(QStringLiteral("frminfo"))) {
         const int ticks = info->TickCount();
         if (ticks < 0 || ticks > shell::frminfo::kTicks)
             return QStringLiteral("the countdown stands at %1").arg(ticks);

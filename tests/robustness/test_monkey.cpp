@@ -47,7 +47,7 @@ private slots:
             std::map<QString, std::pair<QPointer<GameWindow>, GameState>> before;
             for (GameWindow* window : monkey.GameWindows())
                 before[window->Name()] = {window, StateOf(*window)};
-            auto* info = dynamic_cast<shell::frminfo*>(forms().Find(QStringLiteral("frminfo")));
+            auto* info = forms().Find<shell::frminfo>(QStringLiteral("frminfo"));
             const int ticksBefore = info ? info->TickCount() : -1;
 
             bool ticked = false;
@@ -58,9 +58,9 @@ private slots:
                 monkey.description = QStringLiteral("tick the countdown");
                 const int endsBefore = Ends();
                 const int burst = 1 + monkey.Below(40);
-                for (int tick = 0; tick < burst && !forms().Ended(); ++tick)
+                for (int tick = 0; tick < burst && !platform::ProgramEnd::ended(); ++tick)
                     info->Timer1_Timer();
-                if (forms().Ended()) {
+                if (platform::ProgramEnd::ended()) {
                     ++countdownsEnded;
                     QCOMPARE(Ends(), endsBefore + 1);
                     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -94,7 +94,7 @@ private slots:
                 QVERIFY2(StateOf(*window) == entry.second || FreshlyDealt(*window),
                          qPrintable(context + name + " lost its game"));
             }
-            info = dynamic_cast<shell::frminfo*>(forms().Find(QStringLiteral("frminfo")));
+            info = forms().Find<shell::frminfo>(QStringLiteral("frminfo"));
             if (info && ticksBefore >= 0 && !ticked)
                 QVERIFY2(info->TickCount() == ticksBefore, qPrintable(context + "the countdown moved"));
 

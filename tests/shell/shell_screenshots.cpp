@@ -6,6 +6,7 @@
 #include "game/game_windows_registry.h"
 #include "platform/controls/button.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/programend.h"
 #include "platform/controls/menu.h"
 #include "shell/shell_windows_registry.h"
 
@@ -39,7 +40,7 @@ int main(int argc, char* argv[])
     RegisterShellWindows();
     game::RegisterGameWindows();
     auto& forms = platform::Forms::Instance();
-    forms.setEndHandler([] {});
+    platform::ProgramEnd::setHandler([] {});
 
     forms.Start(QStringLiteral("MDIForm2"));
     QTest::qWait(1500);

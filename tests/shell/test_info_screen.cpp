@@ -6,6 +6,7 @@
 
 #include "platform/controls/button.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/programend.h"
 #include "platform/controls/label.h"
 #include "platform/controls/menu.h"
 #include "platform/controls/progressbar.h"
@@ -39,7 +40,7 @@ frminfo& openInfo(bool ticking = false)
     testsupport::StartProgram();
     forms().Find(QStringLiteral("MDIForm2"))->Get<platform::Menu>(QStringLiteral("aftrek2")).Click();
     pressStop();
-    auto& info = forms().Get<frminfo>(QStringLiteral("frminfo"));
+    auto& info = forms().Load<frminfo>(QStringLiteral("frminfo"));
     if (!ticking)
         info.Get<Timer>(QStringLiteral("Timer1")).setEnabled(false);
     return info;
@@ -139,7 +140,7 @@ private slots:
 
         info.Timer1_Timer();
         QCOMPARE(testsupport::EndCount(), 1);
-        QVERIFY(forms().Ended());
+        QVERIFY(platform::ProgramEnd::ended());
         QCOMPARE(info.TickCount(), 0);
         QVERIFY(!info.Get<Timer>(QStringLiteral("Timer1")).Enabled());
         QCOMPARE(bar.parentWidget(), &info);
@@ -173,7 +174,7 @@ private slots:
         QCOMPARE(forms().ActiveForm(), &info);
         QCOMPARE(progressBar(info).Value(), barAfterPress);
         QCOMPARE(info.TickCount(), 40);
-        QCOMPARE(&forms().Get<frminfo>(QStringLiteral("frminfo")), &info);
+        QCOMPARE(&forms().Load<frminfo>(QStringLiteral("frminfo")), &info);
 
         for (int tick = 41; tick <= 150; ++tick)
             info.Timer1_Timer();

@@ -23,7 +23,7 @@ namespace testsupport {
 inline game::GameWindow& ShowGame(const QString& name)
 {
     platform::Forms::Instance().Show(name);
-    auto& window = dynamic_cast<game::GameWindow&>(*platform::Forms::Instance().Find(name));
+    auto& window = *platform::Forms::Instance().Find<game::GameWindow>(name);
     if (!QTest::qWaitForWindowActive(&window))
         qWarning("window %s did not become active", qPrintable(name));
     QCoreApplication::processEvents();

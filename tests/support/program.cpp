@@ -29,7 +29,7 @@ void RegisterWindows()
 {
     RegisterShellWindows();
     game::RegisterGameWindows();
-    platform::Forms::Instance().setEndHandler([] { ++ends; });
+    platform::ProgramEnd::setHandler([] { ++ends; });
 }
 
 platform::Form& StartProgram()

@@ -8,6 +8,7 @@ namespace testsupport {
 void UnloadEveryWindow()
 {
     forms().UnloadAll();
+    platform::ProgramEnd::reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -64,7 +64,7 @@ void registerCountedGameWindows()
         forms().Register(QString::fromLatin1(variant->name), [variant] { return new CountedGameWindow(*variant); });
 }
 
-GameWindow* gameWindow(const char* name) { return dynamic_cast<GameWindow*>(forms().Find(QString::fromLatin1(name))); }
+GameWindow* gameWindow(const char* name) { return forms().Find<GameWindow>(QString::fromLatin1(name)); }
 
 Form& form(const char* name) { return *forms().Find(QString::fromLatin1(name)); }
 

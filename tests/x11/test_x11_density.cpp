@@ -48,7 +48,7 @@ private slots:
         QCOMPARE(qApp->devicePixelRatio(), 2.0);
         game::RegisterGameWindows();
         platform::Forms::Instance().Show("frmmunten");
-        auto& window = dynamic_cast<game::GameWindow&>(*platform::Forms::Instance().Find("frmmunten"));
+        auto& window = *platform::Forms::Instance().Find<game::GameWindow>("frmmunten");
         QVERIFY(QTest::qWaitForWindowActive(&window));
         auto& slot = window.Get<platform::Image>("imgHidden", 0);
         slot.Click();
