@@ -136,8 +136,8 @@ void StartMemorie()
 {
     RegisterShellWindows();
     game::RegisterGameWindows();
-    Forms::Instance().Start(names::MDIForm2);
-    WaitForFirstPaint(Forms::Instance().Find(names::frmmecenaat1));
+    Forms::instance().start(names::MDIForm2);
+    WaitForFirstPaint(Forms::instance().find(names::frmmecenaat1));
 }
 
 // Empties the event queue, deferred deletes included.
@@ -149,20 +149,20 @@ void Settle()
 
 GameWindow& OpenGame(const QString& name)
 {
-    Forms::Instance().Show(name);
-    auto& window = *Forms::Instance().Find<GameWindow>(name);
+    Forms::instance().Show(name);
+    auto& window = *Forms::instance().find<GameWindow>(name);
     WaitForFirstPaint(&window);
     return window;
 }
 
 platform::Image& Slot(const GameWindow& window, int slot)
 {
-    return window.Get<platform::Image>(QStringLiteral("imgHidden"), slot);
+    return window.control<platform::Image>(QStringLiteral("imgHidden"), slot);
 }
 
 platform::Button& ButtonOf(const GameWindow& window, const char* name)
 {
-    return window.Get<platform::Button>(QString::fromLatin1(name));
+    return window.control<platform::Button>(QString::fromLatin1(name));
 }
 
 // Closes a game window the way the child does: Stop if a game runs, then Uit.

@@ -29,10 +29,10 @@ constexpr int kProgressPart = 1;  // the second panel, counted from 0
 
 frminfo::frminfo()
     : Form(frminfoDefinition()),
-      lblgeld_(Get<platform::Label>("lblgeld")),
-      ProgressBar1_(Get<ProgressBar>("ProgressBar1")),
-      StatusBar1_(Get<StatusBar>("StatusBar1")),
-      Timer1_(Get<Timer>("Timer1")),
+      lblgeld_(control<platform::Label>("lblgeld")),
+      ProgressBar1_(control<ProgressBar>("ProgressBar1")),
+      StatusBar1_(control<StatusBar>("StatusBar1")),
+      Timer1_(control<Timer>("Timer1")),
       announcer_(new platform::Announcer(this))
 {
     Timer1_.setTickHandler([this] { Timer1_Timer(); });
@@ -103,7 +103,7 @@ void frminfo::Timer1_Timer()
         // The slogan starts just beyond the panel's right edge. The blank is
         // measured in the window's font, not the status bar's.
         const auto blanks = qsizetype(
-            RoundHalfEven(status.GetPanel(kSloganPanel).width / TextWidth(QStringLiteral(" "))));
+            RoundHalfEven(status.GetPanel(kSloganPanel).width / textWidth(QStringLiteral(" "))));
         const QString padded = QString(blanks, QLatin1Char(' ')) + status.GetPanel(kSloganPanel).text;
         status.setPanelTag(kSloganPanel, padded);
         status.setPanelText(kSloganPanel, padded);
@@ -118,7 +118,7 @@ void frminfo::Timer1_Timer()
         Timer1_.setEnabled(false);
         EmbedProgressBar(false);
         tickCount = 0;
-        Forms::Instance().Hide(Name());
+        Forms::instance().hide(Name());
         platform::ProgramEnd::end();
         return;
     }

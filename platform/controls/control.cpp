@@ -162,7 +162,7 @@ void Control::setFont(const QString& designFace, double points, bool bold)
     fontChanged();
 }
 
-void Control::Click() { RunHandler(click_); }
+void Control::Click() { runHandler(click_); }
 
 void Control::mouseReleased(const QMouseEvent& event)
 {

@@ -32,6 +32,6 @@ void Timer::sync()
         timer_.stop();
 }
 
-void Timer::Tick() { RunHandler(tick_); }
+void Timer::Tick() { runHandler(tick_); }
 
 }  // namespace platform

@@ -33,12 +33,12 @@ void Activation::listen()
 void Activation::watch(Form& window)
 {
     listen();
-    if (window.Kind() == FormKind::MdiChild)
+    if (window.kind() == FormKind::MdiChild)
         return;
     windows_.emplace_back(&window);
-    if (window.Kind() == FormKind::MdiFrame) {
+    if (window.kind() == FormKind::MdiFrame) {
         QPointer<Form> frame = &window;
-        connect(window.MdiArea(), &QMdiArea::subWindowActivated, this, [this, frame](QMdiSubWindow* sub) {
+        connect(window.mdiArea(), &QMdiArea::subWindowActivated, this, [this, frame](QMdiSubWindow* sub) {
             if (sub && frame && frame->isActiveWindow())
                 activated(qobject_cast<Form*>(sub->widget()));
         });
@@ -48,8 +48,8 @@ void Activation::watch(Form& window)
 void Activation::forget(Form& window)
 {
     std::erase(windows_, &window);
-    if (window.MdiArea())
-        disconnect(window.MdiArea(), nullptr, this, nullptr);
+    if (window.mdiArea())
+        disconnect(window.mdiArea(), nullptr, this, nullptr);
     if (active_ == &window)
         active_ = nullptr;
     forgetRequests(&window);
@@ -70,7 +70,7 @@ void Activation::hidden(Form& window)
     if (active_ != &window)
         return;
     active_ = nullptr;
-    auto* sub = qobject_cast<QMdiSubWindow*>(window.Outer());
+    auto* sub = qobject_cast<QMdiSubWindow*>(window.outer());
     if (!sub || !sub->mdiArea())
         return;
     // The next visible child, if any, becomes the active one.
@@ -84,9 +84,9 @@ void Activation::hidden(Form& window)
 
 Form* Activation::activeWithin(Form& window) const
 {
-    if (window.Kind() != FormKind::MdiFrame)
+    if (window.kind() != FormKind::MdiFrame)
         return &window;
-    QMdiSubWindow* sub = window.MdiArea()->activeSubWindow();
+    QMdiSubWindow* sub = window.mdiArea()->activeSubWindow();
     Form* child = sub && sub->isVisible() ? qobject_cast<Form*>(sub->widget()) : nullptr;
     return child ? child : &window;
 }
@@ -146,7 +146,7 @@ void Activation::activated(Form* window)
     if (!window || window == active_)
         return;
     active_ = window;
-    RunHandler([window] { window->Form_Activate(); });
+    runHandler([window] { window->Form_Activate(); });
 }
 
 }  // namespace platform

@@ -36,14 +36,14 @@ Form::Form(const FormDef& definition)
 
 Form::~Form() = default;
 
-Control* Form::ControlAt(int position) const
+Control* Form::controlAt(int position) const
 {
-    if (position < 0 || position >= ControlCount())
+    if (position < 0 || position >= controlCount())
         return nullptr;
     return controls_[size_t(position)];
 }
 
-Control* Form::FindControl(const QString& name, int index) const
+Control* Form::findControl(const QString& name, int index) const
 {
     for (Control* control : controls_)
         if (control->Index() == index && control->Name() == name)
@@ -51,12 +51,12 @@ Control* Form::FindControl(const QString& name, int index) const
     return nullptr;
 }
 
-double Form::TextWidth(const QString& text) const
+double Form::textWidth(const QString& text) const
 {
     return TwipsX(QFontMetricsF(font()).horizontalAdvance(text));
 }
 
-void Form::StopInput()
+void Form::stopInput()
 {
     setEnabled(false);
     for (Control* control : controls_) {
@@ -67,15 +67,15 @@ void Form::StopInput()
     }
 }
 
-QWidget* Form::Outer()
+QWidget* Form::outer()
 {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
         return sub;
     return this;
 }
 
-void Form::setLeft(double twips) { Move(twips, geometry_.top()); }
-void Form::setTop(double twips) { Move(geometry_.left(), twips); }
+void Form::setLeft(double twips) { moveTo(twips, geometry_.top()); }
+void Form::setTop(double twips) { moveTo(geometry_.left(), twips); }
 
 void Form::setWidth(double twips)
 {
@@ -89,7 +89,7 @@ void Form::setHeight(double twips)
         place();
 }
 
-void Form::Move(double left, double top)
+void Form::moveTo(double left, double top)
 {
     if (geometry_.moveTo(left, top))
         place();

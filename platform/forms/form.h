@@ -28,10 +28,10 @@ public:
     ~Form() override;
 
     const QString& Name() const { return name_; }
-    FormKind Kind() const { return kind_; }
-    bool OpensMaximised() const { return opensMaximised_; }
+    FormKind kind() const { return kind_; }
+    bool opensMaximised() const { return opensMaximised_; }
     // A child window drawn with the raised edge of a fixed dialog.
-    bool HasDialogBorder() const { return kind_ == FormKind::MdiChild && border_ == Border::FixedDialog; }
+    bool hasDialogBorder() const { return kind_ == FormKind::MdiChild && border_ == Border::FixedDialog; }
     QString Tag;
 
     // Position and size of the window's outer box, in twips (see FormGeometry).
@@ -44,30 +44,30 @@ public:
     void setTop(double twips);
     void setWidth(double twips);
     void setHeight(double twips);
-    void Move(double left, double top);
+    void moveTo(double left, double top);
 
     // The controls in definition order.
-    int ControlCount() const { return int(controls_.size()); }
-    Control* ControlAt(int position) const;
-    Control* FindControl(const QString& name, int index = -1) const;
+    int controlCount() const { return int(controls_.size()); }
+    Control* controlAt(int position) const;
+    Control* findControl(const QString& name, int index = -1) const;
     // Controls are no QObjects: the kind is checked at run time, and a
     // missing control or one of another kind is a fault of the program.
     template <class T>
-    T& Get(const QString& name, int index = -1) const;
+    T& control(const QString& name, int index = -1) const;
 
     // Width of a text in the window's own font, in twips.
-    double TextWidth(const QString& text) const;
+    double textWidth(const QString& text) const;
 
     // The client area of a multiple-document frame; nullptr for other windows.
-    QMdiArea* MdiArea() const { return mdiArea_; }
+    QMdiArea* mdiArea() const { return mdiArea_; }
 
     // The widget that is placed on the screen: the sub-window of a child
     // window, the window itself otherwise.
-    QWidget* Outer();
+    QWidget* outer();
 
     // An unloaded window lingers until deleted; clicks, menu choices and
     // ticks still on their way to it must not run its handlers any more.
-    void StopInput();
+    void stopInput();
 
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
@@ -99,9 +99,9 @@ private:
 };
 
 template <class T>
-T& Form::Get(const QString& name, int index) const
+T& Form::control(const QString& name, int index) const
 {
-    auto* control = dynamic_cast<T*>(FindControl(name, index));
+    auto* control = dynamic_cast<T*>(findControl(name, index));
     if (!control)
         throw std::logic_error("window " + name_.toStdString() + " has no control " +
                                name.toStdString() + "(" + std::to_string(index) + ")");

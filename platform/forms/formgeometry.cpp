@@ -29,7 +29,7 @@ QWidget& FormGeometry::outer() const
 QMargins FormGeometry::outerMargins() const
 {
     if (kind_ == FormKind::MdiChild)
-        return border_ == Border::FixedDialog ? DialogBorder::Margins() : QMargins();
+        return border_ == Border::FixedDialog ? DialogBorder::margins() : QMargins();
     QMargins margins = frame_ ? frame_->margins() : QMargins();
     if (kind_ == FormKind::MdiFrame)
         if (const QWidget* bar = window_.menuWidget())

@@ -10,7 +10,7 @@
 
 namespace platform {
 
-Forms& Forms::Instance()
+Forms& Forms::instance()
 {
     // Hand-made: windows are reached by their design names from every
     // window's handlers, so one registry lives as long as the program.
@@ -18,17 +18,17 @@ Forms& Forms::Instance()
     return *instance;
 }
 
-void Forms::Register(const QString& name, Factory factory) { factories_[name] = std::move(factory); }
+void Forms::registerForm(const QString& name, Factory factory) { factories_[name] = std::move(factory); }
 
-Form* Forms::Find(const QString& name) const
+Form* Forms::find(const QString& name) const
 {
     auto it = loaded_.find(name);
     return it == loaded_.end() ? nullptr : it->second.data();
 }
 
-Form& Forms::Load(const QString& name)
+Form& Forms::load(const QString& name)
 {
-    if (Form* form = Find(name))
+    if (Form* form = find(name))
         return *form;
     auto factory = factories_.find(name);
     if (factory == factories_.end())
@@ -36,16 +36,16 @@ Form& Forms::Load(const QString& name)
     Form* form = factory->second();
     loaded_[name] = form;
     connect(form, &Form::closed, this, [this, form] { closed(form); });
-    if (form->Kind() == FormKind::MdiFrame)
+    if (form->kind() == FormKind::MdiFrame)
         frame_ = form;
-    else if (form->Kind() == FormKind::MdiChild)
+    else if (form->kind() == FormKind::MdiChild)
         attachChild(*form);
     else
         form->setAttribute(Qt::WA_DeleteOnClose);
     activation_.watch(*form);
     // A top-level window gets its native window now, so that the window
     // manager can tell the frame it will get before the window places itself.
-    if (form->Kind() != FormKind::MdiChild && WindowManagerTellsFrames())
+    if (form->kind() != FormKind::MdiChild && WindowManagerTellsFrames())
         form->winId();
     form->Form_Load();
     return *form;
@@ -57,20 +57,20 @@ QMdiSubWindow* Forms::attachChild(Form& child)
         throw std::logic_error("child window " + child.Name().toStdString() +
                                " needs the frame window to be loaded first");
     // A child window has no title bar: the sub-window draws no frame of its own.
-    QMdiSubWindow* sub = frame_->MdiArea()->addSubWindow(&child, Qt::SubWindow | Qt::FramelessWindowHint);
+    QMdiSubWindow* sub = frame_->mdiArea()->addSubWindow(&child, Qt::SubWindow | Qt::FramelessWindowHint);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setFocusProxy(&child);
-    if (child.HasDialogBorder())
+    if (child.hasDialogBorder())
         new DialogBorder(sub);
     // Position and size were set before the sub-window existed.
-    child.Move(child.Left(), child.Top());
+    child.moveTo(child.Left(), child.Top());
     return sub;
 }
 
-void Forms::Start(const QString& name)
+void Forms::start(const QString& name)
 {
-    Form& form = Load(name);
-    if (form.OpensMaximised())
+    Form& form = load(name);
+    if (form.opensMaximised())
         form.showMaximized();
     else
         form.show();
@@ -79,14 +79,14 @@ void Forms::Start(const QString& name)
 
 void Forms::Show(const QString& name)
 {
-    Form& form = Load(name);
-    if (form.Kind() == FormKind::MdiChild) {
-        auto* sub = static_cast<QMdiSubWindow*>(form.Outer());
+    Form& form = load(name);
+    if (form.kind() == FormKind::MdiChild) {
+        auto* sub = static_cast<QMdiSubWindow*>(form.outer());
         unminimise(*frame_);
         form.show();
         sub->show();
         sub->raise();
-        frame_->MdiArea()->setActiveSubWindow(sub);
+        frame_->mdiArea()->setActiveSubWindow(sub);
     } else {
         unminimise(form);
         form.show();
@@ -101,12 +101,12 @@ void Forms::unminimise(QWidget& window)
         window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
 }
 
-void Forms::Hide(const QString& name)
+void Forms::hide(const QString& name)
 {
-    Form* form = Find(name);
+    Form* form = find(name);
     if (!form)
         return;
-    form->Outer()->hide();
+    form->outer()->hide();
     activation_.hidden(*form);
 }
 
@@ -117,17 +117,17 @@ void Forms::unloadWhere(const std::function<bool(const Form&)>& chosen)
         if (form && chosen(*form))
             names.push_back(name);
     for (const QString& name : names)
-        Unload(name);
+        unload(name);
 }
 
 void Forms::unloadChildren()
 {
-    unloadWhere([](const Form& form) { return form.Kind() == FormKind::MdiChild; });
+    unloadWhere([](const Form& form) { return form.kind() == FormKind::MdiChild; });
 }
 
-void Forms::Unload(const QString& name)
+void Forms::unload(const QString& name)
 {
-    Form* form = Find(name);
+    Form* form = find(name);
     if (!form)
         return;
     // The child windows live inside the frame and go with it.
@@ -139,8 +139,8 @@ void Forms::Unload(const QString& name)
     // land in it.
     if (frame_ == form)
         frame_ = nullptr;
-    form->StopInput();
-    QWidget* outer = form->Outer();
+    form->stopInput();
+    QWidget* outer = form->outer();
     // A top-level window is closed, not just hidden, so that the program
     // ends when its last window goes.
     if (outer->isWindow() && outer->isVisible())
@@ -150,7 +150,7 @@ void Forms::Unload(const QString& name)
     outer->deleteLater();
 }
 
-void Forms::UnloadAll()
+void Forms::unloadAll()
 {
     unloadWhere([](const Form&) { return true; });
     loaded_.clear();
@@ -158,7 +158,7 @@ void Forms::UnloadAll()
 
 void Forms::closed(Form* form)
 {
-    form->StopInput();
+    form->stopInput();
     if (form == frame_) {
         unloadChildren();
         frame_ = nullptr;

@@ -21,35 +21,35 @@ namespace platform {
 class Forms : public QObject {
     Q_OBJECT
 public:
-    static Forms& Instance();
+    static Forms& instance();
 
     using Factory = std::function<Form*()>;
-    void Register(const QString& name, Factory factory);
+    void registerForm(const QString& name, Factory factory);
 
     // Creates the window if it is not loaded (raising its Load) and returns it.
-    Form& Load(const QString& name);
+    Form& load(const QString& name);
     // The same, as the window's own class; one of another class is a fault
     // of the program.
     template <class T>
-    T& Load(const QString& name);
+    T& load(const QString& name);
     // The loaded window of that name, or nullptr.
-    Form* Find(const QString& name) const;
+    Form* find(const QString& name) const;
     // The loaded window of that name as its own class; nullptr if it is not
     // loaded or of another class.
     template <class T>
-    T* Find(const QString& name) const { return qobject_cast<T*>(Find(name)); }
-    bool IsLoaded(const QString& name) const { return Find(name) != nullptr; }
+    T* find(const QString& name) const { return qobject_cast<T*>(find(name)); }
+    bool isLoaded(const QString& name) const { return find(name) != nullptr; }
 
     // Starts the program with its start window, maximised if it opens so.
-    void Start(const QString& name);
+    void start(const QString& name);
     // Loads, shows and brings the window to the front (the design's Show).
     void Show(const QString& name);
-    void Hide(const QString& name);
+    void hide(const QString& name);
     // Destroys the window; the next Show builds it afresh from its design.
-    void Unload(const QString& name);
-    void UnloadAll();
+    void unload(const QString& name);
+    void unloadAll();
 
-    Form* ActiveForm() const { return activation_.active(); }
+    Form* activeForm() const { return activation_.active(); }
 
 private:
     Forms() = default;
@@ -66,9 +66,9 @@ private:
 };
 
 template <class T>
-T& Forms::Load(const QString& name)
+T& Forms::load(const QString& name)
 {
-    if (auto* window = qobject_cast<T*>(&Load(name)))
+    if (auto* window = qobject_cast<T*>(&load(name)))
         return *window;
     throw std::logic_error("window " + name.toStdString() + " is of another class");
 }

@@ -54,7 +54,7 @@ QString Name(QObject* object) { return Accessible(object)->text(QAccessible::Nam
 
 QObject* Part(const game::GameWindow& window, const char* name, int index = -1)
 {
-    platform::Control* control = window.FindControl(name, index);
+    platform::Control* control = window.findControl(name, index);
     return control ? control->Widget() : nullptr;
 }
 
@@ -615,25 +615,25 @@ private slots:
     // focus on its first control.
     void shellWindows()
     {
-        platform::Forms::Instance().Start("MDIForm2");
-        auto* frame = platform::Forms::Instance().Find("MDIForm2");
+        platform::Forms::instance().start("MDIForm2");
+        auto* frame = platform::Forms::instance().find("MDIForm2");
         QVERIFY(QTest::qWaitForWindowActive(frame));
         QCOMPARE(Accessible(frame)->role(), QAccessible::Window);
-        auto* welcome = platform::Forms::Instance().Find("frmmecenaat1");
-        QCOMPARE(Accessible(welcome->Outer())->role(), QAccessible::Window);
+        auto* welcome = platform::Forms::instance().find("frmmecenaat1");
+        QCOMPARE(Accessible(welcome->outer())->role(), QAccessible::Window);
         // The document area is no nameless layer between the two windows.
-        QCOMPARE(Accessible(welcome->Outer())->parent()->object(), frame);
+        QCOMPARE(Accessible(welcome->outer())->parent()->object(), frame);
         for (QAccessibleInterface* part : Tree(frame))
             QVERIFY2(part->role() != QAccessible::LayeredPane, qPrintable(part->text(QAccessible::Name)));
-        QCOMPARE(Name(welcome->Outer()), QString("Welkom"));
-        auto& start = welcome->Get<platform::Button>("cmdkombinnen");
+        QCOMPARE(Name(welcome->outer()), QString("Welkom"));
+        auto& start = welcome->control<platform::Button>("cmdkombinnen");
         QTRY_COMPARE(Focus(), &start);
         QTest::keyClick(Focus(), Qt::Key_Return);
-        auto* chooser = platform::Forms::Instance().Find("frmSplash");
+        auto* chooser = platform::Forms::instance().find("frmSplash");
         QVERIFY(chooser && chooser->isVisible());
-        QVERIFY(!welcome->Outer()->isVisible());
-        QCOMPARE(Name(chooser->Outer()), QString("Kies een spel"));
-        QTRY_COMPARE(Focus(), &chooser->Get<platform::Button>("cmdplus"));
+        QVERIFY(!welcome->outer()->isVisible());
+        QCOMPARE(Name(chooser->outer()), QString("Kies een spel"));
+        QTRY_COMPARE(Focus(), &chooser->control<platform::Button>("cmdplus"));
         // The designed order of the picture buttons.
         QStringList heard;
         for (int i = 0; i < 4; ++i) {
@@ -642,10 +642,10 @@ private slots:
         }
         QCOMPARE(heard, (QStringList{"munt", "biljet", "Stop, programma afsluiten", "alles"}));
         // The decoration says nothing and is left out.
-        for (QAccessibleInterface* part : Tree(chooser->Outer()))
+        for (QAccessibleInterface* part : Tree(chooser->outer()))
             QVERIFY(part->role() != QAccessible::Graphic);
 
-        platform::Forms::Instance().UnloadAll();
+        platform::Forms::instance().unloadAll();
     }
 
     // The info screen's status line reads as its panels, the slogan whole
@@ -653,10 +653,10 @@ private slots:
     void infoStatusLine()
     {
         testsupport::StartProgram();
-        platform::Forms::Instance().Show("frminfo");
-        auto* info = platform::Forms::Instance().Find("frminfo");
-        QCOMPARE(Name(info->Outer()), QString("Info"));
-        auto& bar = info->Get<platform::StatusBar>("StatusBar1");
+        platform::Forms::instance().Show("frminfo");
+        auto* info = platform::Forms::instance().find("frminfo");
+        QCOMPARE(Name(info->outer()), QString("Info"));
+        auto& bar = info->control<platform::StatusBar>("StatusBar1");
         QTRY_VERIFY(!bar.GetPanel(1).tag.isEmpty());  // scrolling
         QAccessibleInterface* line = Accessible(&bar);
         QCOMPARE(line->role(), QAccessible::StatusBar);
@@ -669,8 +669,8 @@ private slots:
         QCOMPARE(heard, expected);
         QCOMPARE(line->child(4)->role(), QAccessible::ProgressBar);
         QCOMPARE(line->child(4)->valueInterface()->currentValue().toInt(),
-                 int(info->Get<platform::ProgressBar>("ProgressBar1").Value()));
-        const auto tree = Tree(info->Outer());
+                 int(info->control<platform::ProgressBar>("ProgressBar1").Value()));
+        const auto tree = Tree(info->outer());
         QVERIFY(std::find(tree.begin(), tree.end(), line) != tree.end());
         testsupport::ResetProgram();
     }
@@ -680,8 +680,8 @@ private slots:
     void infoScreenSays()
     {
         testsupport::StartProgram();
-        platform::Forms::Instance().Show("frminfo");
-        auto& info = *platform::Forms::Instance().Find<shell::frminfo>("frminfo");
+        platform::Forms::instance().Show("frminfo");
+        auto& info = *platform::Forms::instance().find<shell::frminfo>("frminfo");
         auto* news = info.findChild<platform::Announcer*>(QString(), Qt::FindDirectChildrenOnly);
         QVERIFY(news);
         QCOMPARE(news->Text(), QString("Het programma stopt over 11 seconden."));

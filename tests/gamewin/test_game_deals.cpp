@@ -32,7 +32,7 @@ private slots:
     void initTestCase()
     {
         game::RegisterGameWindows();
-        platform::Forms::Instance().Register("frmOther", [] { return new platform::Form(OtherWindowDefinition()); });
+        platform::Forms::instance().registerForm("frmOther", [] { return new platform::Form(OtherWindowDefinition()); });
     }
     void cleanup() { UnloadEveryWindow(); }
 
@@ -48,8 +48,8 @@ private slots:
         ClickButton(window, "cmdExit");  // stopped: re-activation starts a game anyway
         const game::CardList oldDeal = window.Game().Cards();
 
-        platform::Forms::Instance().Show("frmOther");
-        QVERIFY(QTest::qWaitForWindowActive(platform::Forms::Instance().Find("frmOther")));
+        platform::Forms::instance().Show("frmOther");
+        QVERIFY(QTest::qWaitForWindowActive(platform::Forms::instance().find("frmOther")));
         QCOMPARE(Counter(window), QString("1"));  // not touched while another window is active
 
         QCOMPARE(&ShowGame(name), &window);

@@ -53,7 +53,7 @@ private slots:
             windows_[QString::fromLatin1(def.name)] = window;
             // A child window stays hidden in the frame until shown.
             if (def.kind == FormKind::MdiChild)
-                windows_.at("F")->MdiArea()->addSubWindow(window, Qt::SubWindow | Qt::FramelessWindowHint)->hide();
+                windows_.at("F")->mdiArea()->addSubWindow(window, Qt::SubWindow | Qt::FramelessWindowHint)->hide();
             activation_->watch(*window);
         }
         otherProgram_ = std::make_unique<QWidget>();
@@ -142,7 +142,7 @@ private:
         const QString name = step.section(' ', 1);
         QWidget* target = name == "other" ? otherProgram_.get() : windows_.at(name);
         Form* window = qobject_cast<Form*>(target);
-        auto* sub = window ? qobject_cast<QMdiSubWindow*>(window->Outer()) : nullptr;
+        auto* sub = window ? qobject_cast<QMdiSubWindow*>(window->outer()) : nullptr;
         if (verb == "show") {
             window->show();
             if (sub) {
@@ -154,7 +154,7 @@ private:
             return true;
         }
         if (verb == "hide") {
-            window->Outer()->hide();
+            window->outer()->hide();
             activation_->hidden(*window);
             QCoreApplication::processEvents();
             return true;

@@ -32,7 +32,7 @@ public:
         QList<Form*> visible;
         for (const QString& name : kAllNames)
             if (Showing(name) && name != kFrame)
-                visible.append(forms().Find(name));
+                visible.append(forms().find(name));
         return visible;
     }
 
@@ -66,7 +66,7 @@ public:
             PressButton(Chance(0.6) ? "cmdExit" : "cmdNew");
         else if (roll < 85 && frameOpen) {
             description = QStringLiteral("menu &Basis");
-            forms().Find(kFrame)->Get<platform::Menu>(QStringLiteral("aftrek2")).Action()->trigger();
+            forms().find(kFrame)->control<platform::Menu>(QStringLiteral("aftrek2")).Action()->trigger();
         } else if (roll < 92) {
             const QString name = frameOpen ? Pick(kAllNames) : Pick(kGameNames);
             description = QStringLiteral("Show ") + name;
@@ -107,9 +107,9 @@ public:
             return;
         Form* form = Pick(visible);
         QList<platform::Control*> controls;
-        for (int i = 0; i < form->ControlCount(); ++i)
-            if (QWidget* widget = form->ControlAt(i)->Widget(); widget && widget->isVisible())
-                controls.append(form->ControlAt(i));
+        for (int i = 0; i < form->controlCount(); ++i)
+            if (QWidget* widget = form->controlAt(i)->Widget(); widget && widget->isVisible())
+                controls.append(form->controlAt(i));
         if (controls.isEmpty())
             return;
         platform::Control* control = Pick(controls);

@@ -70,11 +70,11 @@ void ProgramFixture::cleanup()
     QVERIFY2(unexpectedMessages.isEmpty(), qPrintable(unexpectedMessages.join(QLatin1Char('\n'))));
 }
 
-GameWindow* FindGame(const QString& name) { return forms().Find<GameWindow>(name); }
+GameWindow* FindGame(const QString& name) { return forms().find<GameWindow>(name); }
 
 platform::Button& ButtonOf(const Form& window, const char* name)
 {
-    return window.Get<platform::Button>(QString::fromLatin1(name));
+    return window.control<platform::Button>(QString::fromLatin1(name));
 }
 
 void Settle()
@@ -82,8 +82,8 @@ void Settle()
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (Form* info = forms().Find(QStringLiteral("frminfo"))) {
-        auto& timer = info->Get<platform::Timer>(QStringLiteral("Timer1"));
+    if (Form* info = forms().find(QStringLiteral("frminfo"))) {
+        auto& timer = info->control<platform::Timer>(QStringLiteral("Timer1"));
         if (timer.Interval() != kNeverMs)
             timer.setInterval(kNeverMs);
     }
@@ -91,13 +91,13 @@ void Settle()
 
 void StartProgramAndSettle()
 {
-    forms().Start(kFrame);
+    forms().start(kFrame);
     Settle();
 }
 
 void GoToChooser()
 {
-    forms().Find(kFrame)->Get<platform::Menu>(QStringLiteral("aftrek2")).Action()->trigger();
+    forms().find(kFrame)->control<platform::Menu>(QStringLiteral("aftrek2")).Action()->trigger();
     Settle();
 }
 
@@ -128,17 +128,17 @@ GameState StateOf(const GameWindow& window)
 
 Form* ActiveWithin(const QString& name)
 {
-    Form* form = forms().Find(name);
-    if (form && form->Kind() == platform::FormKind::MdiFrame)
-        if (QMdiSubWindow* sub = form->MdiArea()->activeSubWindow(); sub && sub->isVisible())
+    Form* form = forms().find(name);
+    if (form && form->kind() == platform::FormKind::MdiFrame)
+        if (QMdiSubWindow* sub = form->mdiArea()->activeSubWindow(); sub && sub->isVisible())
             return qobject_cast<Form*>(sub->widget());
     return form;
 }
 
 bool Showing(const QString& name)
 {
-    Form* form = forms().Find(name);
-    return form && form->isVisible() && form->Outer()->isVisible();
+    Form* form = forms().find(name);
+    return form && form->isVisible() && form->outer()->isVisible();
 }
 
 QString CheckGameWindow(const GameWindow& window)
@@ -155,7 +155,7 @@ QString CheckGameWindow(const GameWindow& window)
     if (!window.isWindow() || !window.isVisible())
         return name + QStringLiteral(": loaded but not a visible window of its own");
 
-    const platform::Picture back = window.Get<platform::Image>(QStringLiteral("imgBack")).GetPicture();
+    const platform::Picture back = window.control<platform::Image>(QStringLiteral("imgBack")).GetPicture();
     const int pairs = game.PairCount();
     std::vector<int> dealtCount(size_t(pairs), 0);
     int found = 0;
@@ -169,7 +169,7 @@ QString CheckGameWindow(const GameWindow& window)
         const platform::Picture expected =
             condition == Condition::Down
                 ? back
-                : window.Get<platform::Image>(QStringLiteral("imgChoice"), face).GetPicture();
+                : window.control<platform::Image>(QStringLiteral("imgChoice"), face).GetPicture();
         if (Slot(window, slot).GetPicture() != expected)
             return name + QStringLiteral(": slot %1 shows the wrong picture").arg(slot);
         if (!Slot(window, slot).isVisible())
@@ -198,7 +198,7 @@ QString CheckProgram()
             continue;
         auto* form = qobject_cast<Form*>(widget);
         if (!form || (form->Name() != kFrame && !kGameNames.contains(form->Name())) ||
-            forms().Find(form->Name()) != form)
+            forms().find(form->Name()) != form)
             return QStringLiteral("stray window on screen: %1 (%2)")
                 .arg(widget->objectName(), QString::fromLatin1(widget->metaObject()->className()));
     }
@@ -211,44 +211,44 @@ QString CheckProgram()
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (qobject_cast<GameWindow*>(widget) && widget->objectName() == name)
                 ++instances;
-        if (instances > (forms().IsLoaded(name) ? 1 : 0))
+        if (instances > (forms().isLoaded(name) ? 1 : 0))
             return QStringLiteral("%1 instances of %2 alive").arg(instances).arg(name);
         if (GameWindow* window = FindGame(name))
             if (QString wrong = CheckGameWindow(*window); !wrong.isEmpty())
                 return wrong;
     }
 
-    if (Form* frame = forms().Find(kFrame)) {
+    if (Form* frame = forms().find(kFrame)) {
         if (!frame->isVisible())
             return QStringLiteral("the frame is loaded but not on screen");
         // Every child sub-window belongs to a loaded child, once each.
         std::set<QString> seen;
-        for (QMdiSubWindow* sub : frame->MdiArea()->subWindowList()) {
+        for (QMdiSubWindow* sub : frame->mdiArea()->subWindowList()) {
             auto* child = qobject_cast<Form*>(sub->widget());
-            if (!child || forms().Find(child->Name()) != child || !seen.insert(child->Name()).second)
+            if (!child || forms().find(child->Name()) != child || !seen.insert(child->Name()).second)
                 return QStringLiteral("a sub-window without its own loaded child");
         }
         for (const QString& name : kChildNames)
-            if (forms().IsLoaded(name) && !seen.count(name))
+            if (forms().isLoaded(name) && !seen.count(name))
                 return name + QStringLiteral(" is loaded outside the frame");
     } else {
         for (const QString& name : kChildNames)
-            if (forms().IsLoaded(name))
+            if (forms().isLoaded(name))
                 return name + QStringLiteral(" is loaded without the frame");
     }
 
-    if (auto* info = forms().Find<shell::frminfo>(QStringLiteral("frminfo"))) {
+    if (auto* info = forms().find<shell::frminfo>(QStringLiteral("frminfo"))) {
         const int ticks = info->TickCount();
         if (ticks < 0 || ticks > shell::frminfo::kTicks)
             return QStringLiteral("the countdown stands at %1").arg(ticks);
         // Activation empties the bar until the next tick.
-        const double bar = info->Get<platform::ProgressBar>(QStringLiteral("ProgressBar1")).Value();
+        const double bar = info->control<platform::ProgressBar>(QStringLiteral("ProgressBar1")).Value();
         if (bar != ticks && bar != 0)
             return QStringLiteral("the progress bar shows %1 at tick %2").arg(bar).arg(ticks);
     }
 
-    if (Form* active = forms().ActiveForm())
-        if (forms().Find(active->Name()) != active)
+    if (Form* active = forms().activeForm())
+        if (forms().find(active->Name()) != active)
             return QStringLiteral("the active window %1 is not loaded").arg(active->Name());
     return {};
 }

@@ -68,7 +68,7 @@ private slots:
         QCOMPARE(CheckGameWindow(*window), QString());
 
         QTest::mouseClick(&ButtonOf(*window, "cmdExit"), Qt::LeftButton);
-        QVERIFY(!forms().IsLoaded(name));
+        QVERIFY(!forms().isLoaded(name));
         Settle();
         QVERIFY(window.isNull());
         QCOMPARE(CheckProgram(), QString());

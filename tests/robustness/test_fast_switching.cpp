@@ -24,7 +24,7 @@ private slots:
         for (int round = 0; round < 400; ++round) {
             const QString name = random.Pick(targets);
             GameWindow* window = FindGame(name);
-            const bool activates = forms().ActiveForm() != forms().Find(name) || !forms().Find(name);
+            const bool activates = forms().activeForm() != forms().find(name) || !forms().find(name);
             if (window && activates) {
                 // One missed turn, so that a new deal shows.
                 const int first = random.Below(window->Game().SlotCount());
@@ -37,15 +37,15 @@ private slots:
             window = FindGame(name);
             if (window && activates)
                 QVERIFY2(FreshlyDealt(*window), qPrintable(QStringLiteral("round %1: %2 kept its old game").arg(round).arg(name)));
-            QCOMPARE(forms().ActiveForm(), ActiveWithin(name));
+            QCOMPARE(forms().activeForm(), ActiveWithin(name));
             if (random.Chance(0.3))
                 Settle();
         }
         Settle();
         QTest::qWait(50);
         Settle();
-        QCOMPARE(forms().ActiveForm(), ActiveWithin(lastShown));
-        QCOMPARE(QApplication::activeWindow(), forms().Find(lastShown));
+        QCOMPARE(forms().activeForm(), ActiveWithin(lastShown));
+        QCOMPARE(QApplication::activeWindow(), forms().find(lastShown));
         const QString wrong = CheckProgram();
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         for (const QString& name : kGameNames)

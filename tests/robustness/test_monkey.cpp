@@ -47,7 +47,7 @@ private slots:
             std::map<QString, std::pair<QPointer<GameWindow>, GameState>> before;
             for (GameWindow* window : monkey.GameWindows())
                 before[window->Name()] = {window, StateOf(*window)};
-            auto* info = forms().Find<shell::frminfo>(QStringLiteral("frminfo"));
+            auto* info = forms().find<shell::frminfo>(QStringLiteral("frminfo"));
             const int ticksBefore = info ? info->TickCount() : -1;
 
             bool ticked = false;
@@ -76,7 +76,7 @@ private slots:
                 // The main window closed: the shell goes, the games stay.
                 monkey.target = nullptr;
                 monkey.description = QStringLiteral("close the main window");
-                forms().Find(kFrame)->close();
+                forms().find(kFrame)->close();
                 frameOpen = false;
             } else {
                 monkey.Act(frameOpen);
@@ -94,12 +94,12 @@ private slots:
                 QVERIFY2(StateOf(*window) == entry.second || FreshlyDealt(*window),
                          qPrintable(context + name + " lost its game"));
             }
-            info = forms().Find<shell::frminfo>(QStringLiteral("frminfo"));
+            info = forms().find<shell::frminfo>(QStringLiteral("frminfo"));
             if (info && ticksBefore >= 0 && !ticked)
                 QVERIFY2(info->TickCount() == ticksBefore, qPrintable(context + "the countdown moved"));
 
             if (!frameOpen) {
-                QVERIFY2(!forms().IsLoaded(kFrame), qPrintable(context + "the frame is back"));
+                QVERIFY2(!forms().isLoaded(kFrame), qPrintable(context + "the frame is back"));
                 if (monkey.GameWindows().isEmpty()) {
                     // Nothing left on screen: the program is over; start it again.
                     UnloadEveryWindow();

@@ -22,8 +22,8 @@ namespace testsupport {
 // activation deals again behind the test's back.
 inline game::GameWindow& ShowGame(const QString& name)
 {
-    platform::Forms::Instance().Show(name);
-    auto& window = *platform::Forms::Instance().Find<game::GameWindow>(name);
+    platform::Forms::instance().Show(name);
+    auto& window = *platform::Forms::instance().find<game::GameWindow>(name);
     if (!QTest::qWaitForWindowActive(&window))
         qWarning("window %s did not become active", qPrintable(name));
     QCoreApplication::processEvents();
@@ -32,27 +32,27 @@ inline game::GameWindow& ShowGame(const QString& name)
 
 inline platform::Image& Slot(const game::GameWindow& window, int slot)
 {
-    return window.Get<platform::Image>("imgHidden", slot);
+    return window.control<platform::Image>("imgHidden", slot);
 }
 
 inline platform::Picture BackPicture(const game::GameWindow& window)
 {
-    return window.Get<platform::Image>("imgBack").GetPicture();
+    return window.control<platform::Image>("imgBack").GetPicture();
 }
 
 inline platform::Picture FacePicture(const game::GameWindow& window, int face)
 {
-    return window.Get<platform::Image>("imgChoice", face).GetPicture();
+    return window.control<platform::Image>("imgChoice", face).GetPicture();
 }
 
 inline platform::Button& Button(const game::GameWindow& window, const char* name)
 {
-    return window.Get<platform::Button>(name);
+    return window.control<platform::Button>(name);
 }
 
 inline QString Counter(const game::GameWindow& window)
 {
-    return window.Get<platform::Label>("lblGuesses").Caption();
+    return window.control<platform::Label>("lblGuesses").Caption();
 }
 
 inline void ClickSlot(const game::GameWindow& window, int slot)

@@ -34,9 +34,9 @@ void RegisterWindows()
 
 platform::Form& StartProgram()
 {
-    auto& forms = platform::Forms::Instance();
-    forms.Start(QStringLiteral("MDIForm2"));
-    platform::Form& frame = *forms.Find(QStringLiteral("MDIForm2"));
+    auto& forms = platform::Forms::instance();
+    forms.start(QStringLiteral("MDIForm2"));
+    platform::Form& frame = *forms.find(QStringLiteral("MDIForm2"));
     if (!QTest::qWaitForWindowExposed(&frame))
         qWarning("the main window was not shown");
     return frame;
@@ -57,7 +57,7 @@ void ResetProgram()
 
 bool InsideClientArea(platform::Form& child)
 {
-    auto* sub = qobject_cast<QMdiSubWindow*>(child.Outer());
+    auto* sub = qobject_cast<QMdiSubWindow*>(child.outer());
     if (!sub || !sub->mdiArea())
         return false;
     return sub->mdiArea()->viewport()->rect().contains(sub->geometry());

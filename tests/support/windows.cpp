@@ -7,7 +7,7 @@ namespace testsupport {
 
 void UnloadEveryWindow()
 {
-    forms().UnloadAll();
+    forms().unloadAll();
     platform::ProgramEnd::reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
