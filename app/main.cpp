@@ -25,6 +25,6 @@ int main(int argc, char* argv[])
     platform::enableAccessibility();
     registerShellWindows();
     game::registerGameWindows();
-    platform::Forms::Instance().Start(names::MDIForm2);
+    platform::Forms::instance().start(names::MDIForm2);
     return app.exec();
 }

@@ -136,8 +136,8 @@ void startMemorie()
 {
     registerShellWindows();
     game::registerGameWindows();
-    Forms::Instance().Start(names::MDIForm2);
-    waitForFirstPaint(Forms::Instance().Find(names::frmmecenaat1));
+    Forms::instance().start(names::MDIForm2);
+    waitForFirstPaint(Forms::instance().find(names::frmmecenaat1));
 }
 
 // Empties the event queue, deferred deletes included.
@@ -149,20 +149,20 @@ void settle()
 
 GameWindow& openGame(const QString& name)
 {
-    Forms::Instance().Show(name);
-    auto& window = static_cast<GameWindow&>(*Forms::Instance().Find(name));
+    Forms::instance().Show(name);
+    auto& window = *Forms::instance().find<GameWindow>(name);
     waitForFirstPaint(&window);
     return window;
 }
 
 platform::Image& slotImage(const GameWindow& window, int slot)
 {
-    return window.Get<platform::Image>(QStringLiteral("imgHidden"), slot);
+    return window.control<platform::Image>(QStringLiteral("imgHidden"), slot);
 }
 
 platform::Button& buttonOf(const GameWindow& window, const char* name)
 {
-    return window.Get<platform::Button>(QString::fromLatin1(name));
+    return window.control<platform::Button>(QString::fromLatin1(name));
 }
 
 // Closes a game window the way the child does: Stop if a game runs, then Uit.

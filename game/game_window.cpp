@@ -19,21 +19,21 @@ GameWindow::GameWindow(const GameVariant& variant)
     : platform::Form(variant.definition()),
       variant_(variant),
       game_(variant.pairCount, random_.source()),
-      lblGuesses_(Get<platform::Label>("lblGuesses")),
-      cmdNew_(Get<platform::Button>("cmdNew")),
-      cmdExit_(Get<platform::Button>("cmdExit")),
-      imgBack_(Get<platform::Image>("imgBack"))
+      lblGuesses_(control<platform::Label>("lblGuesses")),
+      cmdNew_(control<platform::Button>("cmdNew")),
+      cmdExit_(control<platform::Button>("cmdExit")),
+      imgBack_(control<platform::Image>("imgBack"))
 {
     for (int slot = 0; slot < game_.SlotCount(); ++slot)
-        slots_.push_back(&Get<platform::Image>("imgHidden", slot));
+        slots_.push_back(&control<platform::Image>("imgHidden", slot));
     for (int face = 0; face < game_.PairCount(); ++face)
-        faces_.push_back(&Get<platform::Image>("imgChoice", face));
+        faces_.push_back(&control<platform::Image>("imgChoice", face));
     cmdNew_.setClickHandler([this] { cmdNew_Click(); });
     cmdExit_.setClickHandler([this] { cmdExit_Click(); });
     for (int slot = 0; slot < game_.SlotCount(); ++slot)
         slotImage(slot).setClickHandler([this, slot] { imgHidden_Click(slot); });
-    BoardControls board{this, {slots_.begin(), slots_.end()}, &lblGuesses_, &Get<platform::Label>("Label1"),
-                        &Get<platform::Label>("Label2"), &cmdExit_};
+    BoardControls board{this, {slots_.begin(), slots_.end()}, &lblGuesses_, &control<platform::Label>("Label1"),
+                        &control<platform::Label>("Label2"), &cmdExit_};
     board_ = new AccessibleBoard(std::move(board), game_, faceNamesOf(variant.definition()));
     prepareFaces_.setInterval(0);
     connect(&prepareFaces_, &QTimer::timeout, this, &GameWindow::prepareNextFace);
@@ -100,7 +100,7 @@ void GameWindow::showProgress()
 void GameWindow::cmdExit_Click()
 {
     if (cmdExit_.text() == kExitCaption) {
-        platform::Forms::Instance().Unload(Name());
+        platform::Forms::instance().unload(Name());
         return;
     }
     game_.StopGame();

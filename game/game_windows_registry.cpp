@@ -9,7 +9,7 @@ namespace game {
 void registerGameWindows()
 {
     for (const GameVariant* variant : allVariants())
-        platform::Forms::Instance().Register(QString::fromLatin1(variant->name),
+        platform::Forms::instance().registerForm(QString::fromLatin1(variant->name),
                                              [variant] { return new GameWindow(*variant); });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Makes the three game windows known to Forms under their names, so that
-// Forms::Instance().Show("frmmunten") and the like build them on first use.
+// Forms::instance().Show("frmmunten") and the like build them on first use.
 
 namespace game {
 

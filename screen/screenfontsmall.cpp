@@ -46,7 +46,7 @@ void controlPass(platform::Form& window, std::int16_t lastIndex, double fontFact
                  TagState* tags)
 {
     for (int i = 0; i <= lastIndex; ++i) {
-        platform::Control* control = window.ControlAt(i);
+        platform::Control* control = window.controlAt(i);
         if (!control)
             continue;
         scaleFont(*control, fontFactor);
@@ -64,7 +64,7 @@ void ScaleFormToScreen(platform::Form& window, std::int16_t mode)
     if (f.x == 1 && f.y == 1 && f.font == 1)
         return;
     // Taken once: both passes walk the same controls.
-    const auto lastIndex = static_cast<std::int16_t>(window.ControlCount() - 1);
+    const auto lastIndex = static_cast<std::int16_t>(window.controlCount() - 1);
     TagState tags;
 
     windowStep(window, mode, f.x, f.y, tags);

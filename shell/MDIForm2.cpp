@@ -11,15 +11,15 @@ using platform::Forms;
 
 MDIForm2::MDIForm2() : Form(MDIForm2Definition())
 {
-    Get<platform::Menu>("aftrek2").setClickHandler([this] { aftrek2_Click(); });
+    control<platform::Menu>("aftrek2").setClickHandler([this] { aftrek2_Click(); });
 }
 
-void MDIForm2::MDIForm_Load() { Forms::Instance().Show(names::frmmecenaat1); }
+void MDIForm2::MDIForm_Load() { Forms::instance().Show(names::frmmecenaat1); }
 
 void MDIForm2::aftrek2_Click()
 {
-    Forms::Instance().Hide(names::frmmecenaat1);
-    Forms::Instance().Show(names::frmSplash);
+    Forms::instance().hide(names::frmmecenaat1);
+    Forms::instance().Show(names::frmSplash);
 }
 
 }  // namespace shell

@@ -9,7 +9,7 @@ namespace shell {
 
 void centreInFrame(platform::Form& child)
 {
-    child.Move(std::max(0.0, (platform::Screen::Width() - child.Width()) / 2),
+    child.moveTo(std::max(0.0, (platform::Screen::Width() - child.Width()) / 2),
                std::max(0.0, (platform::Screen::Height() - child.Height()) / 2));
 }
 

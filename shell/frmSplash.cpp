@@ -12,12 +12,12 @@ namespace shell {
 using platform::Button;
 using platform::Forms;
 
-frmSplash::frmSplash() : Form(frmSplashDefinition()), lblhulp_(Get<platform::Label>("lblhulp"))
+frmSplash::frmSplash() : Form(frmSplashDefinition()), lblhulp_(control<platform::Label>("lblhulp"))
 {
-    Get<Button>("cmdplus").setClickHandler([this] { cmdplus_Click(); });
-    Get<Button>("cmdmin").setClickHandler([this] { cmdmin_Click(); });
-    Get<Button>("Command2").setClickHandler([this] { Command2_Click(); });
-    Get<Button>("Command1").setClickHandler([this] { Command1_Click(); });
+    control<Button>("cmdplus").setClickHandler([this] { cmdplus_Click(); });
+    control<Button>("cmdmin").setClickHandler([this] { cmdmin_Click(); });
+    control<Button>("Command2").setClickHandler([this] { Command2_Click(); });
+    control<Button>("Command1").setClickHandler([this] { Command1_Click(); });
 }
 
 void frmSplash::Form_Load()
@@ -26,9 +26,9 @@ void frmSplash::Form_Load()
     lblhulp_.setCaption(QStringLiteral("Enkele spelletjes memorie"));
 }
 
-void frmSplash::cmdplus_Click() { Forms::Instance().Show(names::frmmunten); }
-void frmSplash::cmdmin_Click() { Forms::Instance().Show(names::frmbiljet); }
-void frmSplash::Command2_Click() { Forms::Instance().Show(names::frmMemory); }
-void frmSplash::Command1_Click() { Forms::Instance().Show(names::frminfo); }
+void frmSplash::cmdplus_Click() { Forms::instance().Show(names::frmmunten); }
+void frmSplash::cmdmin_Click() { Forms::instance().Show(names::frmbiljet); }
+void frmSplash::Command2_Click() { Forms::instance().Show(names::frmMemory); }
+void frmSplash::Command1_Click() { Forms::instance().Show(names::frminfo); }
 
 }  // namespace shell

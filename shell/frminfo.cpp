@@ -2,6 +2,7 @@
 
 #include "platform/accessibility/announcer.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/programend.h"
 #include "platform/controls/label.h"
 #include "platform/controls/progressbar.h"
 #include "platform/desktop/screen.h"
@@ -28,10 +29,10 @@ constexpr int kProgressPart = 1;  // the second panel, counted from 0
 
 frminfo::frminfo()
     : Form(frminfoDefinition()),
-      lblgeld_(Get<platform::Label>("lblgeld")),
-      ProgressBar1_(Get<ProgressBar>("ProgressBar1")),
-      StatusBar1_(Get<StatusBar>("StatusBar1")),
-      Timer1_(Get<Timer>("Timer1")),
+      lblgeld_(control<platform::Label>("lblgeld")),
+      ProgressBar1_(control<ProgressBar>("ProgressBar1")),
+      StatusBar1_(control<StatusBar>("StatusBar1")),
+      Timer1_(control<Timer>("Timer1")),
       announcer_(new platform::Announcer(this))
 {
     Timer1_.setTickHandler([this] { Timer1_Timer(); });
@@ -102,7 +103,7 @@ void frminfo::Timer1_Timer()
         // The slogan starts just beyond the panel's right edge. The blank is
         // measured in the window's font, not the status bar's.
         const auto blanks = qsizetype(
-            roundHalfEven(status.panel(kSloganPanel).width / TextWidth(QStringLiteral(" "))));
+            roundHalfEven(status.panel(kSloganPanel).width / textWidth(QStringLiteral(" "))));
         const QString padded = QString(blanks, QLatin1Char(' ')) + status.panel(kSloganPanel).text;
         status.setPanelTag(kSloganPanel, padded);
         status.setPanelText(kSloganPanel, padded);
@@ -117,8 +118,8 @@ void frminfo::Timer1_Timer()
         Timer1_.setEnabled(false);
         EmbedProgressBar(false);
         tickCount_ = 0;
-        Forms::Instance().Hide(Name());
-        Forms::Instance().EndProgram();
+        Forms::instance().hide(Name());
+        platform::ProgramEnd::end();
         return;
     }
     ProgressBar1_.setClampedValue(tickCount_);

@@ -12,7 +12,7 @@ using platform::Forms;
 
 frmmecenaat1::frmmecenaat1() : Form(frmmecenaat1Definition())
 {
-    Get<platform::Button>("cmdkombinnen").setClickHandler([this] { cmdkombinnen_Click(); });
+    control<platform::Button>("cmdkombinnen").setClickHandler([this] { cmdkombinnen_Click(); });
 }
 
 void frmmecenaat1::Form_Load() { centreInFrame(*this); }
@@ -22,8 +22,8 @@ void frmmecenaat1::Form_Activate() { centreInFrame(*this); }
 // The same two steps as the menu item "&Basis".
 void frmmecenaat1::cmdkombinnen_Click()
 {
-    Forms::Instance().Hide(Name());
-    Forms::Instance().Show(names::frmSplash);
+    Forms::instance().hide(Name());
+    Forms::instance().Show(names::frmSplash);
 }
 
 }  // namespace shell

@@ -9,9 +9,9 @@
 
 void registerShellWindows()
 {
-    auto& forms = platform::Forms::Instance();
-    forms.Register(names::MDIForm2, [] { return new shell::MDIForm2; });
-    forms.Register(names::frmmecenaat1, [] { return new shell::frmmecenaat1; });
-    forms.Register(names::frmSplash, [] { return new shell::frmSplash; });
-    forms.Register(names::frminfo, [] { return new shell::frminfo; });
+    auto& forms = platform::Forms::instance();
+    forms.registerForm(names::MDIForm2, [] { return new shell::MDIForm2; });
+    forms.registerForm(names::frmmecenaat1, [] { return new shell::frmmecenaat1; });
+    forms.registerForm(names::frmSplash, [] { return new shell::frmSplash; });
+    forms.registerForm(names::frminfo, [] { return new shell::frminfo; });
 }

@@ -162,7 +162,7 @@ void Control::setDesignFont(const QString& designFace, double points, bool bold)
     fontChanged();
 }
 
-void Control::raiseClick() { RunHandler(click_); }
+void Control::raiseClick() { runHandler(click_); }
 
 void Control::setParentWidget(QWidget* parent)
 {

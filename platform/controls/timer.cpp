@@ -33,6 +33,6 @@ void Timer::sync()
         timer_.stop();
 }
 
-void Timer::tick() { RunHandler(tick_); }
+void Timer::tick() { runHandler(tick_); }
 
 }  // namespace platform

@@ -10,7 +10,7 @@ namespace platform {
 DialogBorder::DialogBorder(QWidget* holder) : QObject(holder)
 {
     if (QLayout* layout = holder->layout())
-        layout->setContentsMargins(Margins());
+        layout->setContentsMargins(margins());
     holder->installEventFilter(this);
 }
 

@@ -18,7 +18,7 @@ public:
     explicit DialogBorder(QWidget* holder);
 
     // Two pixels on every side.
-    static QMargins Margins() { return {2, 2, 2, 2}; }
+    static QMargins margins() { return {2, 2, 2, 2}; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -7,21 +7,19 @@
 
 #include "platform/controls/control.h"
 #include "platform/forms/formdef.h"
+#include "platform/forms/formgeometry.h"
 
-#include <QMap>
-#include <QMargins>
 #include <QMainWindow>
 
-#include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 class QMdiArea;
-class QMenu;
 
 namespace platform {
+
+class WindowFrame;
 
 class Form : public QMainWindow {
     Q_OBJECT
@@ -30,49 +28,53 @@ public:
     ~Form() override;
 
     const QString& Name() const { return name_; }
-    FormKind Kind() const { return kind_; }
-    bool OpensMaximised() const { return opensMaximised_; }
+    FormKind kind() const { return kind_; }
+    bool opensMaximised() const { return opensMaximised_; }
     // A child window drawn with the raised edge of a fixed dialog.
-    bool HasDialogBorder() const { return kind_ == FormKind::MdiChild && border_ == Border::FixedDialog; }
+    bool hasDialogBorder() const { return kind_ == FormKind::MdiChild && border_ == Border::FixedDialog; }
     QString Tag;
 
-    // Position and size of the window's outer box, in twips: for a
-    // top-level window the box includes the window manager's frame (and the
-    // menu bar), for a child window its dialog border; a child window's box
-    // lies in the frame's client area.
-    double Left() const { return rect_.left; }
-    double Top() const { return rect_.top; }
-    double Width() const;
-    double Height() const;
+    // Position and size of the window's outer box, in twips (see FormGeometry).
+    double Left() const { return geometry_.left(); }
+    double Top() const { return geometry_.top(); }
+    double Width() const { return geometry_.width(); }
+    double Height() const { return geometry_.height(); }
+    // A value that is no number leaves the window where it is.
     void setLeft(double twips);
     void setTop(double twips);
     void setWidth(double twips);
     void setHeight(double twips);
-    void Move(double left, double top);
+    void moveTo(double left, double top);
 
     // The controls in definition order.
-    int ControlCount() const { return int(controls_.size()); }
-    Control* ControlAt(int position) const;
-    Control* FindControl(const QString& name, int index = -1) const;
+    int controlCount() const { return int(controls_.size()); }
+    Control* controlAt(int position) const;
+    Control* findControl(const QString& name, int index = -1) const;
+    // Controls are no QObjects: the kind is checked at run time, and a
+    // missing control or one of another kind is a fault of the program.
     template <class T>
-    T& Get(const QString& name, int index = -1) const;
+    T& control(const QString& name, int index = -1) const;
 
     // Width of a text in the window's own font, in twips.
-    double TextWidth(const QString& text) const;
+    double textWidth(const QString& text) const;
 
     // The client area of a multiple-document frame; nullptr for other windows.
-    QMdiArea* MdiArea() const { return mdiArea_; }
+    QMdiArea* mdiArea() const { return mdiArea_; }
 
     // The widget that is placed on the screen: the sub-window of a child
     // window, the window itself otherwise.
-    QWidget* Outer();
+    QWidget* outer();
 
     // An unloaded window lingers until deleted; clicks, menu choices and
     // ticks still on their way to it must not run its handlers any more.
-    void StopInput();
+    void stopInput();
 
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
+
+signals:
+    // The window was closed (by the user, say) and is going away.
+    void closed();
 
 protected:
     bool event(QEvent* event) override;
@@ -82,42 +84,24 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void build(const FormDef& definition);
-    Control* create(const ControlDef& def);
-    Control* createMenu(const ControlDef& def);
-    void applyGeometry();
-    void centreOnScreen();
-    // What lies around the client area within the outer box: the window
-    // manager's frame and the menu bar, or a child window's dialog border.
-    QMargins outerMargins() const;
-    // The window manager's frame: this window's own once it is framed, else
-    // the frame the manager says it will draw.
-    QMargins frameMargins() const;
-    bool wantsTitleBarOnly() const;
-    void takeFrame();
-    void keepCentreInRealFrame();
-    void dockStatusBars();
+    // Puts the window where its box says, its status bars along the bottom.
+    void place();
 
     QString name_;
     FormKind kind_;
     Border border_;
     bool opensMaximised_;
-    TwipsRect rect_;  // left, top of the outer box; width, height of the client area
+    bool centredOnScreen_;
+    WindowFrame* frame_;  // a child of the window; nullptr for a child window
+    FormGeometry geometry_;
     std::vector<Control*> controls_;  // owned by Qt through their parents
-    QMap<QString, QMenu*> menus_;
     QMdiArea* mdiArea_ = nullptr;
-    bool centredOnScreen_ = false;
-    // The manager's answer before the window is shown, asked once.
-    mutable std::optional<QMargins> expectedFrame_;
-    mutable bool frameAsked_ = false;
-    // The frame the window was last placed with before it was on the screen.
-    std::optional<QMargins> assumedFrame_;
 };
 
 template <class T>
-T& Form::Get(const QString& name, int index) const
+T& Form::control(const QString& name, int index) const
 {
-    auto* control = dynamic_cast<T*>(FindControl(name, index));
+    auto* control = dynamic_cast<T*>(findControl(name, index));
     if (!control)
         throw std::logic_error("window " + name_.toStdString() + " has no control " +
                                name.toStdString() + "(" + std::to_string(index) + ")");

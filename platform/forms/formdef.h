@@ -1,7 +1,7 @@
 #pragma once
 // Window definitions as data: every design value of a window and its
-// controls. The windows/ folder holds one definition per window; Form builds
-// a live window from it.
+// controls. The windows/ folder holds one definition per window; buildForm
+// builds a live window's contents from it.
 
 #include "platform/controls/control.h"
 #include "platform/controls/statusbar.h"

@@ -1,9 +1,10 @@
 #pragma once
-// The program's windows, one instance each, reached by name. Showing creates
-// a window on first use (raising its Load), brings it to the front and raises
-// its Activate whenever it becomes the program's active window — but not when
-// the focus merely comes back from another program.
+// The program's windows, one instance each, reached by their design names.
+// Showing creates a window on first use (raising its Load) and brings it to
+// the front; Activation raises its Activate. A window that closes tells it
+// by its closed() signal and is unloaded.
 
+#include "platform/forms/activation.h"
 #include "platform/forms/form.h"
 
 #include <QObject>
@@ -11,80 +12,65 @@
 
 #include <functional>
 #include <map>
-#include <vector>
+#include <stdexcept>
 
 class QMdiSubWindow;
-class QWindow;
 
 namespace platform {
 
 class Forms : public QObject {
     Q_OBJECT
 public:
-    static Forms& Instance();
+    static Forms& instance();
 
     using Factory = std::function<Form*()>;
-    void Register(const QString& name, Factory factory);
+    void registerForm(const QString& name, Factory factory);
 
     // Creates the window if it is not loaded (raising its Load) and returns it.
-    Form& Load(const QString& name);
-    // The loaded window of that name, or nullptr.
-    Form* Find(const QString& name) const;
-    bool IsLoaded(const QString& name) const { return Find(name) != nullptr; }
+    Form& load(const QString& name);
+    // The same, as the window's own class; one of another class is a fault
+    // of the program.
     template <class T>
-    T& Get(const QString& name) { return dynamic_cast<T&>(Load(name)); }
+    T& load(const QString& name);
+    // The loaded window of that name, or nullptr.
+    Form* find(const QString& name) const;
+    // The loaded window of that name as its own class; nullptr if it is not
+    // loaded or of another class.
+    template <class T>
+    T* find(const QString& name) const { return qobject_cast<T*>(find(name)); }
+    bool isLoaded(const QString& name) const { return find(name) != nullptr; }
 
     // Starts the program with its start window, maximised if it opens so.
-    void Start(const QString& name);
+    void start(const QString& name);
+    // Loads, shows and brings the window to the front (the design's Show).
     void Show(const QString& name);
-    void Hide(const QString& name);
+    void hide(const QString& name);
     // Destroys the window; the next Show builds it afresh from its design.
-    void Unload(const QString& name);
-    void UnloadAll();
+    void unload(const QString& name);
+    void unloadAll();
 
-    Form* ActiveForm() const { return active_; }
-
-    // Ends the program at once: every window vanishes, no handler runs.
-    void EndProgram();
-    bool Ended() const { return ended_; }
-    // What ending does after the windows are gone; tests observe it here.
-    void setEndHandler(std::function<void()> handler) { endHandler_ = std::move(handler); }
-
-    // Called by the windows themselves.
-    void Closed(Form* form);
+    Form* activeForm() const { return activation_.active(); }
 
 private:
     Forms() = default;
-    // Qt's reports: the window that has the focus now, and the program
-    // losing the focus to another one.
-    void listen();
-    void focusMovedTo(QWindow* window);
-    void activated(Form* form);
+    void closed(Form* form);
     static void unminimise(QWidget& window);
-    // The window that counts as active while window is in front: for the
-    // frame, its active child, if one is showing.
-    Form* activeWithin(Form& window) const;
     QMdiSubWindow* attachChild(Form& child);
     void unloadWhere(const std::function<bool(const Form&)>& chosen);
     void unloadChildren();
-    void requestActivation(QWidget* window);
-    void forgetRequests(QWidget* window);
 
     std::map<QString, Factory> factories_;
     std::map<QString, QPointer<Form>> loaded_;
     QPointer<Form> frame_;
-    QPointer<Form> active_;
-    bool listening_ = false;
-    // The windows Show asked the window system to activate, oldest first,
-    // until it reports them active: that report is its answer, no switch.
-    std::vector<QPointer<QWidget>> pending_;
-    // Requests that a later one overtook: the window system may still report
-    // them, even after the later one, and that is no switch either. Kept
-    // until the child switches to a window that is neither, or the program
-    // loses the focus.
-    std::vector<QPointer<QWidget>> overtaken_;
-    bool ended_ = false;
-    std::function<void()> endHandler_;
+    Activation activation_;
 };
+
+template <class T>
+T& Forms::load(const QString& name)
+{
+    if (auto* window = qobject_cast<T*>(&load(name)))
+        return *window;
+    throw std::logic_error("window " + name.toStdString() + " is of another class");
+}
 
 }  // namespace platform

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-void RunHandler(const std::function<void()>& handler)
+void runHandler(const std::function<void()>& handler)
 {
     if (!handler)
         return;

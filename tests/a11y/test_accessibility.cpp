@@ -54,7 +54,7 @@ QString accessibleName(QObject* object) { return accessibleOf(object)->text(QAcc
 
 QObject* controlWidget(const game::GameWindow& window, const char* name, int index = -1)
 {
-    platform::Control* control = window.FindControl(name, index);
+    platform::Control* control = window.findControl(name, index);
     return control ? control->widget() : nullptr;
 }
 
@@ -618,25 +618,25 @@ private slots:
     // focus on its first control.
     void shellWindows()
     {
-        platform::Forms::Instance().Start("MDIForm2");
-        auto* frame = platform::Forms::Instance().Find("MDIForm2");
+        platform::Forms::instance().start("MDIForm2");
+        auto* frame = platform::Forms::instance().find("MDIForm2");
         QVERIFY(QTest::qWaitForWindowActive(frame));
         QCOMPARE(accessibleOf(frame)->role(), QAccessible::Window);
-        auto* welcome = platform::Forms::Instance().Find("frmmecenaat1");
-        QCOMPARE(accessibleOf(welcome->Outer())->role(), QAccessible::Window);
+        auto* welcome = platform::Forms::instance().find("frmmecenaat1");
+        QCOMPARE(accessibleOf(welcome->outer())->role(), QAccessible::Window);
         // The document area is no nameless layer between the two windows.
-        QCOMPARE(accessibleOf(welcome->Outer())->parent()->object(), frame);
+        QCOMPARE(accessibleOf(welcome->outer())->parent()->object(), frame);
         for (QAccessibleInterface* part : accessibleTree(frame))
             QVERIFY2(part->role() != QAccessible::LayeredPane, qPrintable(part->text(QAccessible::Name)));
-        QCOMPARE(accessibleName(welcome->Outer()), QString("Welkom"));
-        auto& start = welcome->Get<platform::Button>("cmdkombinnen");
+        QCOMPARE(accessibleName(welcome->outer()), QString("Welkom"));
+        auto& start = welcome->control<platform::Button>("cmdkombinnen");
         QTRY_COMPARE(focused(), &start);
         QTest::keyClick(focused(), Qt::Key_Return);
-        auto* chooser = platform::Forms::Instance().Find("frmSplash");
+        auto* chooser = platform::Forms::instance().find("frmSplash");
         QVERIFY(chooser && chooser->isVisible());
-        QVERIFY(!welcome->Outer()->isVisible());
-        QCOMPARE(accessibleName(chooser->Outer()), QString("Kies een spel"));
-        QTRY_COMPARE(focused(), &chooser->Get<platform::Button>("cmdplus"));
+        QVERIFY(!welcome->outer()->isVisible());
+        QCOMPARE(accessibleName(chooser->outer()), QString("Kies een spel"));
+        QTRY_COMPARE(focused(), &chooser->control<platform::Button>("cmdplus"));
         // The designed order of the picture buttons.
         QStringList heard;
         for (int i = 0; i < 4; ++i) {
@@ -645,10 +645,10 @@ private slots:
         }
         QCOMPARE(heard, (QStringList{"munt", "biljet", "Stop, programma afsluiten", "alles"}));
         // The decoration says nothing and is left out.
-        for (QAccessibleInterface* part : accessibleTree(chooser->Outer()))
+        for (QAccessibleInterface* part : accessibleTree(chooser->outer()))
             QVERIFY(part->role() != QAccessible::Graphic);
 
-        platform::Forms::Instance().UnloadAll();
+        platform::Forms::instance().unloadAll();
     }
 
     // The info screen's status line reads as its panels, the slogan whole
@@ -656,10 +656,10 @@ private slots:
     void infoStatusLine()
     {
         testsupport::startProgram();
-        platform::Forms::Instance().Show("frminfo");
-        auto* info = platform::Forms::Instance().Find("frminfo");
-        QCOMPARE(accessibleName(info->Outer()), QString("Info"));
-        auto& bar = info->Get<platform::StatusBar>("StatusBar1");
+        platform::Forms::instance().Show("frminfo");
+        auto* info = platform::Forms::instance().find("frminfo");
+        QCOMPARE(accessibleName(info->outer()), QString("Info"));
+        auto& bar = info->control<platform::StatusBar>("StatusBar1");
         QTRY_VERIFY(!bar.panel(1).tag.isEmpty());  // scrolling
         QAccessibleInterface* line = accessibleOf(&bar);
         QCOMPARE(line->role(), QAccessible::StatusBar);
@@ -672,8 +672,8 @@ private slots:
         QCOMPARE(heard, expected);
         QCOMPARE(line->child(4)->role(), QAccessible::ProgressBar);
         QCOMPARE(line->child(4)->valueInterface()->currentValue().toInt(),
-                 info->Get<platform::ProgressBar>("ProgressBar1").value());
-        const auto tree = accessibleTree(info->Outer());
+                 info->control<platform::ProgressBar>("ProgressBar1").value());
+        const auto tree = accessibleTree(info->outer());
         QVERIFY(std::find(tree.begin(), tree.end(), line) != tree.end());
         testsupport::resetProgram();
     }
@@ -683,8 +683,8 @@ private slots:
     void infoScreenSays()
     {
         testsupport::startProgram();
-        platform::Forms::Instance().Show("frminfo");
-        auto& info = dynamic_cast<shell::frminfo&>(*platform::Forms::Instance().Find("frminfo"));
+        platform::Forms::instance().Show("frminfo");
+        auto& info = *platform::Forms::instance().find<shell::frminfo>("frminfo");
         auto* news = info.findChild<platform::Announcer*>(QString(), Qt::FindDirectChildrenOnly);
         QVERIFY(news);
         QCOMPARE(news->text(), QString("Het programma stopt over 11 seconden."));

@@ -61,13 +61,13 @@ int drawWelcome(int argc, char* argv[])
     const QDir folder(QString::fromLocal8Bit(argv[2]));
     registerShellWindows();
     game::registerGameWindows();
-    auto& forms = platform::Forms::Instance();
-    forms.Start(names::MDIForm2);
+    auto& forms = platform::Forms::instance();
+    forms.start(names::MDIForm2);
     // The window is shown; Qt paints it when the event loop runs next.
-    platform::Form& welcome = *forms.Find(names::frmmecenaat1);
+    platform::Form& welcome = *forms.find(names::frmmecenaat1);
     QList<const QWidget*> captions;
     for (const QString& name : captionLabels())
-        captions.append(&welcome.Get<platform::Label>(name));
+        captions.append(&welcome.control<platform::Label>(name));
     const PaintWatch watch(captions);
     if (!QTest::qWaitFor([&] { return watch.allPainted(); }, 20000)) {
         std::fputs("the welcome screen's captions were not painted\n", stderr);
@@ -75,7 +75,7 @@ int drawWelcome(int argc, char* argv[])
     }
     QCoreApplication::processEvents();  // the rest of that paint pass
     for (const QString& name : captionLabels()) {
-        const auto& label = welcome.Get<platform::Label>(name);
+        const auto& label = welcome.control<platform::Label>(name);
         // Only what the window shows of it: a caption may run under the
         // window's border, two pixels of bevels.
         const QRect insideBorder(label.mapFrom(&welcome, QPoint(2, 2)), welcome.size() - QSize(4, 4));

@@ -32,7 +32,7 @@ void settle(int milliseconds)
 
 void click(game::GameWindow& window, int slot)
 {
-    window.Get<platform::Image>("imgHidden", slot).raiseClick();
+    window.control<platform::Image>("imgHidden", slot).raiseClick();
 }
 
 // Found pairs on slots 0 and 1 (with their partners), a miss, then slot 2 turned.
@@ -82,9 +82,9 @@ int main(int argc, char* argv[])
         const QString name = QString::fromLatin1(variant->name);
         if (!only.isEmpty() && name != only)
             continue;
-        platform::Forms::Instance().Show(name);
+        platform::Forms::instance().Show(name);
         settle(800);  // let the window manager frame and activate it
-        auto& window = dynamic_cast<game::GameWindow&>(*platform::Forms::Instance().Find(name));
+        auto& window = *platform::Forms::instance().find<game::GameWindow>(name);
         playAFewTurns(window);
         settle(300);
         const QRect frame = window.frameGeometry();
@@ -96,7 +96,7 @@ int main(int argc, char* argv[])
             return 1;
         }
         std::printf("%s\n", qPrintable(file));
-        platform::Forms::Instance().Unload(name);
+        platform::Forms::instance().unload(name);
         settle(200);
     }
     return 0;

@@ -32,7 +32,7 @@ private slots:
     void initTestCase()
     {
         game::registerGameWindows();
-        platform::Forms::Instance().Register("frmOther", [] { return new platform::Form(otherWindowDefinition()); });
+        platform::Forms::instance().registerForm("frmOther", [] { return new platform::Form(otherWindowDefinition()); });
     }
     void cleanup() { unloadEveryWindow(); }
 
@@ -48,8 +48,8 @@ private slots:
         clickButton(window, "cmdExit");  // stopped: re-activation starts a game anyway
         const game::CardList oldDeal = window.game().cards();
 
-        platform::Forms::Instance().Show("frmOther");
-        QVERIFY(QTest::qWaitForWindowActive(platform::Forms::Instance().Find("frmOther")));
+        platform::Forms::instance().Show("frmOther");
+        QVERIFY(QTest::qWaitForWindowActive(platform::Forms::instance().find("frmOther")));
         QCOMPARE(counterText(window), QString("1"));  // not touched while another window is active
 
         QCOMPARE(&showGame(name), &window);

@@ -33,7 +33,7 @@ std::unique_ptr<platform::Form> build(const QString& name)
 int SlotCount(const platform::Form& form)
 {
     int count = 0;
-    while (form.FindControl("imgHidden", count))
+    while (form.findControl("imgHidden", count))
         ++count;
     return count;
 }
@@ -81,7 +81,7 @@ private slots:
         QCOMPARE(form->Height(), height);
         QCOMPARE(form->Left(), 1275.0);
         QCOMPARE(form->Top(), 315.0);
-        QCOMPARE(form->Kind(), platform::FormKind::TopLevel);
+        QCOMPARE(form->kind(), platform::FormKind::TopLevel);
         // Fixed single border: the child cannot resize it.
         QCOMPARE(form->minimumSize(), form->maximumSize());
         const Qt::WindowFlags flags = form->windowFlags();
@@ -175,7 +175,7 @@ private slots:
         QFETCH(int, index);
         QFETCH(QRect, twips);
         const auto form = build(window);
-        const platform::Control* found = form->FindControl(control, index);
+        const platform::Control* found = form->findControl(control, index);
         QVERIFY(found);
         QCOMPARE(found->Left(), double(twips.x()));
         QCOMPARE(found->Top(), double(twips.y()));
@@ -200,7 +200,7 @@ private slots:
         const auto form = build(window);
         const QPoint centre(platform::pixelsX(cellTopLeft.x() + 900), platform::pixelsY(cellTopLeft.y() + 550));
         for (int slot = 0; slot < SlotCount(*form); ++slot)
-            QVERIFY2(!form->Get<platform::Image>("imgHidden", slot).geometry().contains(centre),
+            QVERIFY2(!form->control<platform::Image>("imgHidden", slot).geometry().contains(centre),
                      qPrintable(QString("slot %1 covers the empty cell").arg(slot)));
     }
 
@@ -218,10 +218,10 @@ private slots:
         QFETCH(int, slotCount);
         const auto form = build(window);
         QCOMPARE(SlotCount(*form), slotCount);
-        const auto& first = form->Get<platform::Image>("imgHidden", 0);
+        const auto& first = form->control<platform::Image>("imgHidden", 0);
         std::vector<QRect> taken;
         for (int slot = 0; slot < slotCount; ++slot) {
-            const auto& image = form->Get<platform::Image>("imgHidden", slot);
+            const auto& image = form->control<platform::Image>("imgHidden", slot);
             QVERIFY(!image.isHidden());
             QVERIFY(image.stretch());
             QVERIFY(!image.picture());  // empty until the first deal
@@ -252,15 +252,15 @@ private slots:
         QFETCH(bool, stretch);
         const auto form = build(window);
         for (int index = -1; index <= 20; ++index)
-            QCOMPARE(form->FindControl("imgChoice", index) != nullptr, indexes.contains(index));
+            QCOMPARE(form->findControl("imgChoice", index) != nullptr, indexes.contains(index));
         for (int index : indexes) {
-            const auto& holder = form->Get<platform::Image>("imgChoice", index);
+            const auto& holder = form->control<platform::Image>("imgChoice", index);
             QVERIFY(holder.isHidden());
             QVERIFY(!holder.isVisibleTo(form.get()));
             QCOMPARE(holder.stretch(), stretch);
             QVERIFY(holder.picture());
         }
-        const auto& back = form->Get<platform::Image>("imgBack");
+        const auto& back = form->control<platform::Image>("imgBack");
         QVERIFY(back.isHidden());
         QVERIFY(back.stretch());
         QCOMPARE(back.picture(), platform::loadPicture("CardBack"));
@@ -292,7 +292,7 @@ private slots:
         QFETCH(QString, picture);
         const auto form = build(window);
         // The very object the picture library holds: shared, not copied.
-        QCOMPARE(form->Get<platform::Image>("imgChoice", index).picture(), platform::loadPicture(picture));
+        QCOMPARE(form->control<platform::Image>("imgChoice", index).picture(), platform::loadPicture(picture));
     }
 
     void header_data()
@@ -312,7 +312,7 @@ private slots:
         const QColor white(255, 255, 255);
         struct Word { const char* name; const char* caption; };
         for (const Word& word : {Word{"Label1", "Je raadt"}, Word{"Label2", "keer"}}) {
-            const auto& label = form->Get<platform::Label>(word.name);
+            const auto& label = form->control<platform::Label>(word.name);
             QCOMPARE(label.caption(), QString(word.caption));
             QCOMPARE(label.palette().color(QPalette::Window), orange);
             QCOMPARE(label.palette().color(QPalette::WindowText), white);
@@ -322,7 +322,7 @@ private slots:
             QCOMPARE(label.frameShape(), QFrame::NoFrame);
             QVERIFY(label.alignment() & Qt::AlignHCenter);
         }
-        const auto& counter = form->Get<platform::Label>("lblGuesses");
+        const auto& counter = form->control<platform::Label>("lblGuesses");
         QCOMPARE(counter.caption(), QString("0"));
         QCOMPARE(counter.palette().color(QPalette::Window), white);
         QCOMPARE(counter.fontName(), std::optional<QString>("MS Sans Serif"));
@@ -331,8 +331,8 @@ private slots:
         QCOMPARE(counter.frameShape(), QFrame::Box);
         QVERIFY(counter.alignment() & Qt::AlignHCenter);
 
-        const auto& newGame = form->Get<platform::Button>("cmdNew");
-        const auto& exit = form->Get<platform::Button>("cmdExit");
+        const auto& newGame = form->control<platform::Button>("cmdNew");
+        const auto& exit = form->control<platform::Button>("cmdExit");
         QCOMPARE(newGame.text(), QString("&Nieuw spel"));
         QCOMPARE(exit.text(), QString("&Uit"));
         QVERIFY(newGame.isEnabled());
@@ -343,8 +343,8 @@ private slots:
         }
         // Only the two buttons take the focus, cmdNew first.
         std::vector<QWidget*> focusable;
-        for (int i = 0; i < form->ControlCount(); ++i)
-            if (QWidget* widget = form->ControlAt(i)->widget(); widget && widget->focusPolicy() != Qt::NoFocus)
+        for (int i = 0; i < form->controlCount(); ++i)
+            if (QWidget* widget = form->controlAt(i)->widget(); widget && widget->focusPolicy() != Qt::NoFocus)
                 focusable.push_back(widget);
         QCOMPARE(focusable.size(), size_t(2));
         QCOMPARE(newGame.nextInFocusChain(), static_cast<const QWidget*>(&exit));

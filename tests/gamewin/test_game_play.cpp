@@ -221,7 +221,7 @@ private slots:
 
         QPointer<game::GameWindow> guard(&window);
         clickButton(window, "cmdExit");
-        QVERIFY(!platform::Forms::Instance().IsLoaded(name));
+        QVERIFY(!platform::Forms::instance().isLoaded(name));
         QVERIFY(!window.isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(guard.isNull());
@@ -254,7 +254,7 @@ private slots:
         miss(window);
         QPointer<game::GameWindow> guard(&window);
         QVERIFY(window.close());
-        QVERIFY(!platform::Forms::Instance().IsLoaded(name));
+        QVERIFY(!platform::Forms::instance().isLoaded(name));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(guard.isNull());
         QCOMPARE(counterText(showGame(name)), QString("0"));

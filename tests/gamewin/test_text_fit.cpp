@@ -123,7 +123,7 @@ private slots:
     void initTestCase() { game::registerGameWindows(); }
     void cleanup()
     {
-        platform::Forms::Instance().UnloadAll();
+        platform::Forms::instance().unloadAll();
         platform::Screen::setOverride(std::nullopt);
     }
 
@@ -148,14 +148,14 @@ private slots:
         QFETCH(QSize, screen);
         QFETCH(bool, cutBefore);
         platform::Screen::setOverride(platform::Screen::metricsOf(screen.width(), screen.height()));
-        platform::Forms::Instance().Show("frmMemory");
-        platform::Form& form = *platform::Forms::Instance().Find("frmMemory");
-        auto& counter = form.Get<Label>("lblGuesses");
+        platform::Forms::instance().Show("frmMemory");
+        platform::Form& form = *platform::Forms::instance().find("frmMemory");
+        auto& counter = form.control<Label>("lblGuesses");
         for (const char* count : {"0", "17", "199"}) {
             counter.setCaption(QString::fromLatin1(count));
             std::vector<Caption> captions;
-            for (int i = 0; i < form.ControlCount(); ++i) {
-                QWidget* widget = form.ControlAt(i)->widget();
+            for (int i = 0; i < form.controlCount(); ++i) {
+                QWidget* widget = form.controlAt(i)->widget();
                 if (auto* label = qobject_cast<Label*>(widget))
                     captions.push_back(captionOf(*label));
                 else if (auto* button = qobject_cast<Button*>(widget))
@@ -174,7 +174,7 @@ private slots:
                 QVERIFY2(caption.shown.pointSizeF() <= caption.written.pointSizeF(), qPrintable(what));
             }
             for (const Caption& caption : captions) {
-                auto* label = form.FindControl(caption.name) ? qobject_cast<Label*>(form.FindControl(caption.name)->widget()) : nullptr;
+                auto* label = form.findControl(caption.name) ? qobject_cast<Label*>(form.findControl(caption.name)->widget()) : nullptr;
                 if (!label)
                     continue;
                 const QImage plain = plainRendering(*label);
@@ -217,8 +217,8 @@ private slots:
         platform::Form form(*definition);
         form.show();
         int checked = 0;
-        for (int i = 0; i < form.ControlCount(); ++i) {
-            QWidget* widget = form.ControlAt(i)->widget();
+        for (int i = 0; i < form.controlCount(); ++i) {
+            QWidget* widget = form.controlAt(i)->widget();
             Caption caption;
             bool centred = true;
             if (auto* label = qobject_cast<Label*>(widget)) {
@@ -242,9 +242,9 @@ private slots:
     void fontSizeKeepsWhatWasWritten()
     {
         platform::Screen::setOverride(platform::Screen::metricsOf(3840, 2160));
-        platform::Forms::Instance().Show("frmMemory");
-        platform::Form& form = *platform::Forms::Instance().Find("frmMemory");
-        auto& counter = form.Get<Label>("lblGuesses");
+        platform::Forms::instance().Show("frmMemory");
+        platform::Form& form = *platform::Forms::instance().find("frmMemory");
+        auto& counter = form.control<Label>("lblGuesses");
         QVERIFY(counter.shownFont().pointSizeF() < counter.font().pointSizeF());
         QVERIFY(counter.setFontSize(12.48));
         QCOMPARE(*counter.fontSize(), 12.48);

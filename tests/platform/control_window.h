@@ -35,7 +35,7 @@ inline ControlDef control(ControlType type, const char* name, TwipsRect rect, in
 }
 
 // One window with a control of every kind, and two image arrays with gaps in
-// their indexes. The order here is the order ControlAt follows.
+// their indexes. The order here is the order controlAt follows.
 inline const FormDef& testWindow()
 {
     static const FormDef def = [] {

@@ -29,7 +29,7 @@ public:
 // outlive the registration (tests keep theirs in statics).
 inline void registerLogged(const platform::FormDef& def)
 {
-    platform::Forms::Instance().Register(QString::fromLatin1(def.name),
+    platform::Forms::instance().registerForm(QString::fromLatin1(def.name),
                                          [&def] { return new LoggedForm(def); });
 }
 

@@ -38,7 +38,7 @@ private slots:
         QFETCH(bool, present);
         QFETCH(double, value);
         Form form(testWindow());
-        const Control* found = form.FindControl(name, index);
+        const Control* found = form.findControl(name, index);
         QVERIFY(found);
         const std::optional<double> number = found->number(property.toStdString());
         QCOMPARE(number.has_value(), present);
@@ -69,7 +69,7 @@ private slots:
         QFETCH(double, value);
         QFETCH(bool, accepted);
         Form form(testWindow());
-        Control* found = form.FindControl(name);
+        Control* found = form.findControl(name);
         QVERIFY(found);
         const std::optional<double> before = found->number(property.toStdString());
         QCOMPARE(found->setNumber(property.toStdString(), value), accepted);
@@ -98,7 +98,7 @@ private slots:
         QFETCH(int, index);
         QFETCH(bool, hasFont);
         Form form(testWindow());
-        Control* found = form.FindControl(name, index);
+        Control* found = form.findControl(name, index);
         QVERIFY(found);
         QCOMPARE(found->fontSize().has_value(), hasFont);
         QCOMPARE(found->fontName().has_value(), hasFont);
@@ -111,7 +111,7 @@ private slots:
     void fontSizesReadBackAsDesigned()
     {
         Form form(testWindow());
-        auto& label = form.Get<Label>("lblBig");
+        auto& label = form.control<Label>("lblBig");
         QCOMPARE(*label.fontSize(), 9.75);
         QCOMPARE(*label.fontName(), QString("Arial"));
         QVERIFY(label.setFontSize(8.25));
@@ -135,7 +135,7 @@ private slots:
         QFETCH(QString, design);
         QFETCH(QString, installed);
         Form form(testWindow());
-        auto& label = form.Get<Label>("lblBig");
+        auto& label = form.control<Label>("lblBig");
         QVERIFY(label.setFontName(design));
         QCOMPARE(*label.fontName(), design);
         QCOMPARE(label.font().family(), installed);
@@ -154,12 +154,12 @@ private slots:
         Form first(testWindow());
         Form second(testWindow());
         for (const char* name : {"cmdStop", "cmdPicture"}) {
-            const QPalette a = first.Get<Button>(name).palette();
-            const QPalette b = second.Get<Button>(name).palette();
+            const QPalette a = first.control<Button>(name).palette();
+            const QPalette b = second.control<Button>(name).palette();
             QCOMPARE(a.cacheKey(), b.cacheKey());
         }
-        const QPalette plain = first.Get<Button>("cmdStop").palette();
-        const QPalette yellow = first.Get<Button>("cmdPicture").palette();
+        const QPalette plain = first.control<Button>("cmdStop").palette();
+        const QPalette yellow = first.control<Button>("cmdPicture").palette();
         QCOMPARE(yellow.color(QPalette::Button), QColor(255, 255, 0));
         QVERIFY(plain.color(QPalette::Button) != QColor(255, 255, 0));
         QVERIFY(plain.cacheKey() != yellow.cacheKey());
@@ -170,30 +170,30 @@ private slots:
     void controlArraysWithGaps()
     {
         Form form(testWindow());
-        QCOMPARE(form.ControlCount(), kControlCount);
-        QVERIFY(form.FindControl("imgOne", 1));
-        QVERIFY(!form.FindControl("imgOne", 0));
-        QVERIFY(!form.FindControl("imgOne"));
+        QCOMPARE(form.controlCount(), kControlCount);
+        QVERIFY(form.findControl("imgOne", 1));
+        QVERIFY(!form.findControl("imgOne", 0));
+        QVERIFY(!form.findControl("imgOne"));
         for (int index : {0, 1, 2, 3, 4, 5, 6, 8})
-            QCOMPARE(form.Get<Image>("imgSlot", index).Index(), index);
-        QVERIFY(!form.FindControl("imgSlot", 7));
-        QVERIFY(!form.FindControl("imgSlot", 9));
+            QCOMPARE(form.control<Image>("imgSlot", index).Index(), index);
+        QVERIFY(!form.findControl("imgSlot", 7));
+        QVERIFY(!form.findControl("imgSlot", 9));
 
-        QVERIFY_THROWS_EXCEPTION(std::logic_error, form.Get<Image>("imgSlot", 7));
-        QVERIFY_THROWS_EXCEPTION(std::logic_error, form.Get<Image>("imgOne"));
-        QVERIFY_THROWS_EXCEPTION(std::logic_error, form.Get<Image>("imgMissing"));
-        QVERIFY_THROWS_EXCEPTION(std::logic_error, form.Get<Label>("imgOne", 1));  // wrong kind
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, form.control<Image>("imgSlot", 7));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, form.control<Image>("imgOne"));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, form.control<Image>("imgMissing"));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, form.control<Label>("imgOne", 1));  // wrong kind
 
         // By position: definition order, array elements included.
         const FormDef& def = testWindow();
-        for (int position = 0; position < form.ControlCount(); ++position) {
-            const Control* at = form.ControlAt(position);
+        for (int position = 0; position < form.controlCount(); ++position) {
+            const Control* at = form.controlAt(position);
             QVERIFY(at);
             QCOMPARE(at->object()->objectName(), QString::fromLatin1(def.controls[size_t(position)].name));
             QCOMPARE(at->Index(), def.controls[size_t(position)].index);
         }
-        QVERIFY(!form.ControlAt(-1));
-        QVERIFY(!form.ControlAt(form.ControlCount()));
+        QVERIFY(!form.controlAt(-1));
+        QVERIFY(!form.controlAt(form.controlCount()));
     }
 
     void aFrameHoldsItsChildren()
@@ -203,8 +203,8 @@ private slots:
         inside.container = "Frame1";
         def.controls.push_back(inside);
         Form form(def);
-        auto& label = form.Get<Label>("lblInside");
-        QCOMPARE(label.parentWidget(), &form.Get<Frame>("Frame1"));
+        auto& label = form.control<Label>("lblInside");
+        QCOMPARE(label.parentWidget(), &form.control<Frame>("Frame1"));
         QCOMPARE(label.pos(), QPoint(10, 20));  // in the frame's coordinates
         QVERIFY(label.isVisibleTo(&form));
     }
@@ -228,7 +228,7 @@ private slots:
         QAction* top = bar->actions().first();
         QCOMPARE(top->text(), QString("OPENEN "));
         QVERIFY(top->menu());
-        auto& item = form.Get<Menu>("mnuBasis");
+        auto& item = form.control<Menu>("mnuBasis");
         QCOMPARE(top->menu()->actions(), QList<QAction*>({&item}));
         QCOMPARE(item.text(), QString("&Basis"));
         QVERIFY(!item.number("Left"));
@@ -244,7 +244,7 @@ private slots:
     void visibleIsTheWidgetsOwn()
     {
         Form form(testWindow());
-        auto& label = form.Get<Label>("lblBig");
+        auto& label = form.control<Label>("lblBig");
         QWidget* widget = label.widget();
         QVERIFY(!label.isHidden());
         widget->hide();
@@ -266,7 +266,7 @@ private slots:
     void labelCaptionLineBreaks()
     {
         Form form(testWindow());
-        auto& label = form.Get<Label>("lblFit");
+        auto& label = form.control<Label>("lblFit");
         label.setCaption("twee");
         const double oneLine = label.Height();
         const double oneWidth = label.Width();
@@ -280,7 +280,7 @@ private slots:
     void labelAutoSizeKeepsItsCorner()
     {
         Form form(testWindow());
-        auto& label = form.Get<Label>("lblFit");
+        auto& label = form.control<Label>("lblFit");
         QCOMPARE(label.Left(), 300.0);
         QCOMPARE(label.Top(), 900.0);
         const double shortWidth = label.Width();

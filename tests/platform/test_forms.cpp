@@ -67,7 +67,7 @@ const FormDef& defChild2()
 
 Form& form(const char* name)
 {
-    Form* found = Forms::Instance().Find(QString::fromLatin1(name));
+    Form* found = Forms::instance().find(QString::fromLatin1(name));
     if (!found)
         throw std::logic_error(std::string(name) + " is not loaded");
     return *found;
@@ -77,7 +77,7 @@ Form& form(const char* name)
 // forgets what was logged so far.
 bool showSettled(const char* name)
 {
-    Forms::Instance().Show(QString::fromLatin1(name));
+    Forms::instance().Show(QString::fromLatin1(name));
     QWidget* window = form(name).window();
     const bool active = QTest::qWaitForWindowActive(window);
     QCoreApplication::processEvents();
@@ -102,7 +102,7 @@ private slots:
     {
         for (const FormDef* def : {&defA(), &defB(), &defFrame(), &defChild1(), &defChild2()})
             testsupport::registerLogged(*def);
-        Forms::Instance().setEndHandler([] {});
+        ProgramEnd::setHandler([] {});
     }
     void cleanup()
     {
@@ -112,28 +112,28 @@ private slots:
 
     void firstShowRaisesLoadThenActivateOnce()
     {
-        Forms::Instance().Show("frmA");
+        Forms::instance().Show("frmA");
         QCOMPARE(eventLog(), QStringList({"frmA.Load", "frmA.Activate"}));
         QVERIFY(QTest::qWaitForWindowActive(&form("frmA")));
         QCoreApplication::processEvents();
         QCOMPARE(eventLog(), QStringList({"frmA.Load", "frmA.Activate"}));
-        QCOMPARE(Forms::Instance().ActiveForm(), &form("frmA"));
+        QCOMPARE(Forms::instance().activeForm(), &form("frmA"));
     }
 
     void showingTheActiveWindowAgainRaisesNothing()
     {
         QVERIFY(showSettled("frmA"));
-        Forms::Instance().Show("frmA");
+        Forms::instance().Show("frmA");
         QCoreApplication::processEvents();
         QCOMPARE(eventLog(), QStringList());
     }
 
     void loadAloneRaisesOnlyLoad()
     {
-        Form& loaded = Forms::Instance().Load("frmA");
+        Form& loaded = Forms::instance().load("frmA");
         QCOMPARE(eventLog(), QStringList({"frmA.Load"}));
         QVERIFY(!loaded.isVisible());
-        QCOMPARE(&Forms::Instance().Load("frmA"), &loaded);
+        QCOMPARE(&Forms::instance().load("frmA"), &loaded);
         QCOMPARE(eventLog(), QStringList({"frmA.Load"}));
     }
 
@@ -151,14 +151,14 @@ private slots:
         for (const char* name : {"frmA", "frmB", "frmA"}) {
             eventLog().clear();
             if (byShow) {
-                Forms::Instance().Show(name);
+                Forms::instance().Show(name);
                 QVERIFY(QTest::qWaitForWindowActive(&form(name)));
                 QCoreApplication::processEvents();
             } else {
                 QVERIFY(activate(&form(name)));
             }
             QCOMPARE(eventLog(), QStringList({QString::fromLatin1(name) + ".Activate"}));
-            QCOMPARE(Forms::Instance().ActiveForm(), &form(name));
+            QCOMPARE(Forms::instance().activeForm(), &form(name));
         }
     }
 
@@ -166,12 +166,12 @@ private slots:
     {
         QVERIFY(showSettled("frmA"));
         Form* before = &form("frmA");
-        Forms::Instance().Hide("frmA");
+        Forms::instance().hide("frmA");
         QCoreApplication::processEvents();
         QVERIFY(!before->isVisible());
-        QCOMPARE(Forms::Instance().Find("frmA"), before);
+        QCOMPARE(Forms::instance().find("frmA"), before);
 
-        Forms::Instance().Show("frmA");
+        Forms::instance().Show("frmA");
         QVERIFY(QTest::qWaitForWindowActive(before));
         QCoreApplication::processEvents();
         QCOMPARE(&form("frmA"), before);
@@ -190,11 +190,11 @@ private slots:
         QCoreApplication::processEvents();
         eventLog().clear();
 
-        Forms::Instance().Show("frmA");
+        Forms::instance().Show("frmA");
         QVERIFY(!minimised.isMinimized());
         QVERIFY(minimised.isVisible());
         QVERIFY(QTest::qWaitForWindowActive(&minimised));
-        QCOMPARE(Forms::Instance().ActiveForm(), &minimised);
+        QCOMPARE(Forms::instance().activeForm(), &minimised);
         QCOMPARE(eventLog(), QStringList({"frmA.Activate"}));
     }
 
@@ -202,20 +202,20 @@ private slots:
     {
         QVERIFY(showSettled("frmA"));
         QVERIFY(showSettled("frmB"));
-        Forms::Instance().Hide("frmB");
+        Forms::instance().hide("frmB");
         QVERIFY(activate(&form("frmA")));
         QCOMPARE(eventLog(), QStringList({"frmA.Activate"}));
     }
 
     void showingTwoWindowsAtOnceActivatesEachOnce()
     {
-        Forms::Instance().Show("frmA");
-        Forms::Instance().Show("frmB");
+        Forms::instance().Show("frmA");
+        Forms::instance().Show("frmB");
         QVERIFY(QTest::qWaitForWindowActive(&form("frmB")));
         QCoreApplication::processEvents();
         QCOMPARE(eventLog(),
                  QStringList({"frmA.Load", "frmA.Activate", "frmB.Load", "frmB.Activate"}));
-        QCOMPARE(Forms::Instance().ActiveForm(), &form("frmB"));
+        QCOMPARE(Forms::instance().activeForm(), &form("frmB"));
     }
 
     // On X11 the window manager activates a new window and Qt then asks for
@@ -223,8 +223,8 @@ private slots:
     // after the second one has been answered.
     void aLateReportOfTheFirstOfTwoQuickShowsActivatesNothing()
     {
-        Forms::Instance().Show("frmA");
-        Forms::Instance().Show("frmB");
+        Forms::instance().Show("frmA");
+        Forms::instance().Show("frmB");
         QVERIFY(QTest::qWaitForWindowActive(&form("frmB")));
         QCoreApplication::processEvents();
         eventLog().clear();
@@ -235,20 +235,20 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&form("frmA")));
         QCOMPARE(QGuiApplication::focusWindow(), form("frmA").windowHandle());
         QCOMPARE(eventLog(), QStringList());
-        QCOMPARE(Forms::Instance().ActiveForm(), &form("frmB"));
+        QCOMPARE(Forms::instance().activeForm(), &form("frmB"));
     }
 
     // Showing a child of the frame that is active already asks the window
     // system for nothing it will answer; a switch right after it counts.
     void aSwitchRightAfterShowingAChildOfTheActiveFrameActivates()
     {
-        Forms::Instance().Start("MDIMain");
+        Forms::instance().start("MDIMain");
         QVERIFY(QTest::qWaitForWindowActive(&form("MDIMain")));
         QVERIFY(showSettled("frmA"));
         QVERIFY(activate(&form("MDIMain")));
         eventLog().clear();
 
-        Forms::Instance().Show("frmChild1");
+        Forms::instance().Show("frmChild1");
         QVERIFY(activate(&form("frmA")));
         QCOMPARE(eventLog(), QStringList({"frmChild1.Load", "frmChild1.Activate", "frmA.Activate"}));
     }
@@ -257,17 +257,17 @@ private slots:
     {
         QVERIFY(showSettled("frmA"));
         QPointer<Form> old = &form("frmA");
-        old->Get<Label>("lblValue").setCaption("changed");
+        old->control<Label>("lblValue").setCaption("changed");
         old->setLeft(6000);
-        Forms::Instance().Unload("frmA");
-        QVERIFY(!Forms::Instance().IsLoaded("frmA"));
+        Forms::instance().unload("frmA");
+        QVERIFY(!Forms::instance().isLoaded("frmA"));
         QVERIFY(!old->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(old.isNull());
 
-        Forms::Instance().Show("frmA");
+        Forms::instance().Show("frmA");
         QCOMPARE(eventLog(), QStringList({"frmA.Load", "frmA.Activate"}));
-        QCOMPARE(form("frmA").Get<Label>("lblValue").caption(), QString("design"));
+        QCOMPARE(form("frmA").control<Label>("lblValue").caption(), QString("design"));
         QCOMPARE(form("frmA").Left(), 300.0);
     }
 
@@ -276,25 +276,25 @@ private slots:
         QVERIFY(showSettled("frmA"));
         QPointer<Form> old = &form("frmA");
         QVERIFY(old->close());
-        QVERIFY(!Forms::Instance().IsLoaded("frmA"));
+        QVERIFY(!Forms::instance().isLoaded("frmA"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(old.isNull());
-        Forms::Instance().Show("frmA");
+        Forms::instance().Show("frmA");
         QCOMPARE(eventLog(), QStringList({"frmA.Load", "frmA.Activate"}));
     }
 
     void closingTheFrameClosesItsChildWindowsButNotTopLevelOnes()
     {
-        Forms::Instance().Start("MDIMain");
-        Forms::Instance().Show("frmChild1");
-        Forms::Instance().Show("frmChild2");
-        Forms::Instance().Show("frmA");
+        Forms::instance().start("MDIMain");
+        Forms::instance().Show("frmChild1");
+        Forms::instance().Show("frmChild2");
+        Forms::instance().Show("frmA");
         QPointer<Form> child = &form("frmChild1");
         QPointer<Form> frame = &form("MDIMain");
         QVERIFY(frame->close());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (const char* name : {"MDIMain", "frmChild1", "frmChild2"})
-            QVERIFY2(!Forms::Instance().IsLoaded(name), name);
+            QVERIFY2(!Forms::instance().isLoaded(name), name);
         QVERIFY(child.isNull());
         QVERIFY(frame.isNull());
         QVERIFY(form("frmA").isVisible());
@@ -309,36 +309,36 @@ private slots:
         QVERIFY(activate(&otherProgram));
         QVERIFY(activate(&form("frmA")));
         QCOMPARE(eventLog(), QStringList());
-        QCOMPARE(Forms::Instance().ActiveForm(), &form("frmA"));
+        QCOMPARE(Forms::instance().activeForm(), &form("frmA"));
     }
 
     void childWindowsOfTheFrame()
     {
-        Forms::Instance().Start("MDIMain");
+        Forms::instance().start("MDIMain");
         QVERIFY(QTest::qWaitForWindowActive(&form("MDIMain")));
         QCoreApplication::processEvents();
         eventLog().clear();
 
         for (const char* name : {"frmChild1", "frmChild2"}) {
-            Forms::Instance().Show(name);
+            Forms::instance().Show(name);
             QCoreApplication::processEvents();
             const QString child = QString::fromLatin1(name);
             QCOMPARE(eventLog(), QStringList({child + ".Load", child + ".Activate"}));
-            QCOMPARE(Forms::Instance().ActiveForm(), &form(name));
+            QCOMPARE(Forms::instance().activeForm(), &form(name));
             QVERIFY(form(name).isVisible());
             QCOMPARE(form(name).window(), &form("MDIMain"));
             eventLog().clear();
         }
 
-        QMdiArea* area = form("MDIMain").MdiArea();
+        QMdiArea* area = form("MDIMain").mdiArea();
         for (const char* name : {"frmChild1", "frmChild2", "frmChild1"}) {
-            area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(form(name).Outer()));
+            area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(form(name).outer()));
             QCoreApplication::processEvents();
             QCOMPARE(eventLog(), QStringList({QString::fromLatin1(name) + ".Activate"}));
             eventLog().clear();
         }
         // Showing a child that is already the active one raises nothing.
-        Forms::Instance().Show("frmChild1");
+        Forms::instance().Show("frmChild1");
         QCoreApplication::processEvents();
         QCOMPARE(eventLog(), QStringList());
     }
@@ -352,49 +352,49 @@ private slots:
     void hidingOrUnloadingTheActiveChildActivatesTheNextOnce()
     {
         QFETCH(bool, unload);
-        Forms::Instance().Start("MDIMain");
+        Forms::instance().start("MDIMain");
         QVERIFY(QTest::qWaitForWindowActive(&form("MDIMain")));
-        Forms::Instance().Show("frmChild1");
-        Forms::Instance().Show("frmChild2");
+        Forms::instance().Show("frmChild1");
+        Forms::instance().Show("frmChild2");
         QCoreApplication::processEvents();
         eventLog().clear();
 
         if (unload)
-            Forms::Instance().Unload("frmChild2");
+            Forms::instance().unload("frmChild2");
         else
-            Forms::Instance().Hide("frmChild2");
+            Forms::instance().hide("frmChild2");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
         QCOMPARE(eventLog(), QStringList({"frmChild1.Activate"}));
-        QCOMPARE(Forms::Instance().ActiveForm(), &form("frmChild1"));
+        QCOMPARE(Forms::instance().activeForm(), &form("frmChild1"));
     }
 
     void hidingTheOnlyChildAndShowingItAgainActivatesIt()
     {
-        Forms::Instance().Start("MDIMain");
+        Forms::instance().start("MDIMain");
         QVERIFY(QTest::qWaitForWindowActive(&form("MDIMain")));
-        Forms::Instance().Show("frmChild1");
+        Forms::instance().Show("frmChild1");
         QCoreApplication::processEvents();
         eventLog().clear();
 
-        Forms::Instance().Hide("frmChild1");
+        Forms::instance().hide("frmChild1");
         QCoreApplication::processEvents();
-        QVERIFY(!form("frmChild1").Outer()->isVisible());
+        QVERIFY(!form("frmChild1").outer()->isVisible());
         QCOMPARE(eventLog(), QStringList());
-        Forms::Instance().Show("frmChild1");
+        Forms::instance().Show("frmChild1");
         QCoreApplication::processEvents();
         QCOMPARE(eventLog(), QStringList({"frmChild1.Activate"}));
     }
 
     void switchingBetweenATopLevelWindowAndTheFrame()
     {
-        Forms::Instance().Start("MDIMain");
+        Forms::instance().start("MDIMain");
         QVERIFY(QTest::qWaitForWindowActive(&form("MDIMain")));
-        Forms::Instance().Show("frmChild1");
+        Forms::instance().Show("frmChild1");
         QCoreApplication::processEvents();
         eventLog().clear();
 
-        Forms::Instance().Show("frmA");
+        Forms::instance().Show("frmA");
         QVERIFY(QTest::qWaitForWindowActive(&form("frmA")));
         QCoreApplication::processEvents();
         QCOMPARE(eventLog(), QStringList({"frmA.Load", "frmA.Activate"}));
@@ -403,7 +403,7 @@ private slots:
         // Back to the frame: its active child becomes the active window again.
         QVERIFY(activate(&form("MDIMain")));
         QCOMPARE(eventLog(), QStringList({"frmChild1.Activate"}));
-        QCOMPARE(Forms::Instance().ActiveForm(), &form("frmChild1"));
+        QCOMPARE(Forms::instance().activeForm(), &form("frmChild1"));
         eventLog().clear();
 
         QVERIFY(activate(&form("frmA")));
@@ -412,7 +412,7 @@ private slots:
 
         // Showing a child while a top-level window is in front activates the
         // child once and brings the frame to the front.
-        Forms::Instance().Show("frmChild2");
+        Forms::instance().Show("frmChild2");
         QVERIFY(QTest::qWaitForWindowActive(&form("MDIMain")));
         QCoreApplication::processEvents();
         QCOMPARE(eventLog(), QStringList({"frmChild2.Load", "frmChild2.Activate"}));
@@ -421,18 +421,18 @@ private slots:
     void endProgramHidesEveryWindowAndCallsTheEndHandler()
     {
         int ended = 0;
-        Forms::Instance().setEndHandler([&ended] { ++ended; });
+        ProgramEnd::setHandler([&ended] { ++ended; });
         QVERIFY(showSettled("frmA"));
         QVERIFY(showSettled("frmB"));
         QWidget plain;
         plain.show();
-        Forms::Instance().EndProgram();
+        ProgramEnd::end();
         QCOMPARE(ended, 1);
-        QVERIFY(Forms::Instance().Ended());
+        QVERIFY(ProgramEnd::ended());
         for (QWidget* widget : QApplication::topLevelWidgets())
             QVERIFY2(!widget->isVisible(), qPrintable(widget->objectName()));
         QCOMPARE(eventLog(), QStringList());
-        Forms::Instance().setEndHandler([] {});
+        ProgramEnd::setHandler([] {});
     }
 };
 

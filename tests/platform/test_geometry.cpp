@@ -170,7 +170,7 @@ private slots:
         QFETCH(QRect, pixels);
         Screen::setOverride(screenOf(twipsPerPixel, twipsPerPixel));
         Form form(windowWithTwoLabels());
-        auto& label = form.Get<Label>("lblFirst");
+        auto& label = form.control<Label>("lblFirst");
         label.setLeft(100.7);
         label.setTop(50.2);
         QVERIFY(label.setNumber("Width", 300.6));
@@ -195,7 +195,7 @@ private slots:
     {
         Screen::setOverride(screenOf(12, 12));
         Form form(windowWithTwoLabels());
-        auto& label = form.Get<Label>("lblFirst");
+        auto& label = form.control<Label>("lblFirst");
         label.setTwipsGeometry(100.7, 50.2, 300.6, 200.4);
         QWidget& widget = label;
         widget.setGeometry(10, 20, 30, 40);
@@ -216,8 +216,8 @@ private slots:
     {
         Screen::setOverride(screenOf(12, 12));
         Form form(windowWithTwoLabels());
-        auto& first = form.Get<Label>("lblFirst");
-        auto& second = form.Get<Label>("lblSecond");
+        auto& first = form.control<Label>("lblFirst");
+        auto& second = form.control<Label>("lblSecond");
         // 100.7 + 300.6 = 401.3: the second starts where the first ends.
         first.setTwipsGeometry(100.7, 0, 300.6, 300);
         second.setTwipsGeometry(401.3, 0, 300, 300);
@@ -269,7 +269,7 @@ private slots:
         QCOMPARE(form.Width(), width);
         QCOMPARE(form.Left(), 1500.0);
         // Far beyond any screen: kept as written, placed without overflow.
-        auto& label = form.Get<Label>("lblFirst");
+        auto& label = form.control<Label>("lblFirst");
         label.setLeft(1e300);
         QCOMPARE(label.Left(), 1e300);
         QVERIFY(label.x() > 0);
@@ -280,7 +280,7 @@ private slots:
     {
         Screen::setOverride(screenOf(15, 15));
         Form form(windowWithTwoLabels());
-        auto& bar = form.Get<StatusBar>("StatusBar1");
+        auto& bar = form.control<StatusBar>("StatusBar1");
         QCOMPARE(bar.geometry(), QRect(0, 300 - 25, 400, 25));
         form.setWidth(7500);
         form.setHeight(3000);
@@ -301,15 +301,15 @@ private slots:
     {
         QFETCH(double, twipsPerPixel);
         Screen::setOverride(screenOf(twipsPerPixel, twipsPerPixel));
-        Forms::Instance().Start("MDIGeometry");
-        Forms::Instance().Show("frmPlaced");
-        Form& child = *Forms::Instance().Find("frmPlaced");
-        QWidget* outer = child.Outer();
+        Forms::instance().start("MDIGeometry");
+        Forms::instance().Show("frmPlaced");
+        Form& child = *Forms::instance().find("frmPlaced");
+        QWidget* outer = child.outer();
         QVERIFY(qobject_cast<QMdiSubWindow*>(outer));
         QCOMPARE(outer->pos(), QPoint(pixelsX(1200), pixelsY(600)));
         QCOMPARE(child.size(), QSize(pixelsX(3000), pixelsY(2400)));
 
-        child.Move(2400.5, 1200.5);
+        child.moveTo(2400.5, 1200.5);
         QCOMPARE(child.Left(), 2400.5);
         QCOMPARE(outer->pos(), QPoint(pixelsX(2400.5), pixelsY(1200.5)));
     }
@@ -322,13 +322,13 @@ private slots:
         large.font.size = 24;
         Form smallForm(small);
         Form largeForm(large);
-        QCOMPARE(smallForm.TextWidth(QString()), 0.0);
-        const double width = smallForm.TextWidth("Geld is fijn");
+        QCOMPARE(smallForm.textWidth(QString()), 0.0);
+        const double width = smallForm.textWidth("Geld is fijn");
         QVERIFY(width > 0);
-        QVERIFY(largeForm.TextWidth("Geld is fijn") > 1.7 * width);
+        QVERIFY(largeForm.textWidth("Geld is fijn") > 1.7 * width);
         // The same pixels are fewer twips on a screen of 12 twips per pixel.
         Screen::setOverride(screenOf(12, 12));
-        QCOMPARE(smallForm.TextWidth("Geld is fijn"), width * 12 / 15);
+        QCOMPARE(smallForm.textWidth("Geld is fijn"), width * 12 / 15);
     }
 };
 

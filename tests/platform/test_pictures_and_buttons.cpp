@@ -14,10 +14,10 @@ private slots:
     void aPictureIsSharedNotCopied()
     {
         Form form(testWindow());
-        auto& source = form.Get<Image>("imgOne", 1);
+        auto& source = form.control<Image>("imgOne", 1);
         source.setPicture(solidPicture(40, 20, Qt::red));
         for (int index : {0, 8}) {
-            auto& slot = form.Get<Image>("imgSlot", index);
+            auto& slot = form.control<Image>("imgSlot", index);
             slot.setPicture(source.picture());
             QCOMPARE(slot.picture().get(), source.picture().get());
         }
@@ -27,7 +27,7 @@ private slots:
     void buttonAccessKeyAndClick()
     {
         Form form(testWindow());
-        auto& button = form.Get<Button>("cmdStop");
+        auto& button = form.control<Button>("cmdStop");
         int clicks = 0;
         button.setClickHandler([&clicks] { ++clicks; });
         QCOMPARE(button.shortcut(), QKeySequence::mnemonic("&Stop"));
@@ -50,7 +50,7 @@ private slots:
     void graphicalButtonClipsALargePicture()
     {
         Form form(testWindow());
-        auto& button = form.Get<Button>("cmdPicture");
+        auto& button = form.control<Button>("cmdPicture");
         button.setPicture(solidPicture(400, 300, Qt::red));
         QVERIFY(showActive(form));
         const QImage shot = button.grab().toImage();
@@ -69,14 +69,14 @@ private slots:
     {
         Form form(testWindow());
         Screen::setOverride(ScreenMetrics{9600, 7200, 12, 12});
-        auto& natural = form.Get<Image>("imgOne", 1);
+        auto& natural = form.control<Image>("imgOne", 1);
         natural.setPicture(solidPicture(40, 20, Qt::blue));
         QCOMPARE(natural.Width(), 480.0);
         QCOMPARE(natural.Height(), 240.0);
         QCOMPARE(natural.size(), QSize(40, 20));
         QCOMPARE(natural.Left(), 3000.0);  // the corner stays
 
-        auto& stretched = form.Get<Image>("imgSlot", 2);
+        auto& stretched = form.control<Image>("imgSlot", 2);
         stretched.setPicture(solidPicture(40, 20, Qt::blue));
         QCOMPARE(stretched.Width(), 600.0);
         QCOMPARE(stretched.Height(), 900.0);
@@ -98,7 +98,7 @@ private slots:
         Form form(testWindow());
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        Control& control = *form.FindControl(name, index);
+        Control& control = *form.findControl(name, index);
         int clicks = 0;
         control.setClickHandler([&clicks] { ++clicks; });
         QWidget* widget = control.widget();
@@ -129,7 +129,7 @@ private slots:
     void refreshRepaintsAtOnce()
     {
         Form form(testWindow());
-        auto& image = form.Get<Image>("imgSlot", 0);
+        auto& image = form.control<Image>("imgSlot", 0);
         image.setPicture(solidPicture(40, 20, Qt::red));
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));

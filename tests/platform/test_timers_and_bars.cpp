@@ -13,7 +13,7 @@ private slots:
     void aTimerTicksWhileEnabled()
     {
         Form form(testWindow());
-        auto& timer = form.Get<Timer>("Timer1");
+        auto& timer = form.control<Timer>("Timer1");
         int ticks = 0;
         timer.setTickHandler([&ticks] { ++ticks; });
         QCOMPARE(timer.interval(), 20);
@@ -34,7 +34,7 @@ private slots:
     void enablingARunningTimerAgainKeepsItsRhythm()
     {
         Form form(testWindow());
-        auto& timer = form.Get<Timer>("Timer1");
+        auto& timer = form.control<Timer>("Timer1");
         timer.setInterval(60);
         int ticks = 0;
         timer.setTickHandler([&ticks] { ++ticks; });
@@ -54,7 +54,7 @@ private slots:
     void statusBarPanelRectangles()
     {
         Form form(testWindow());
-        auto& bar = form.Get<StatusBar>("StatusBar1");
+        auto& bar = form.control<StatusBar>("StatusBar1");
         QCOMPARE(bar.panelCount(), 5);
         const double widths[] = {1500, 2250, 1200, 900, 1005};
         std::optional<QRect> previous;
@@ -80,7 +80,7 @@ private slots:
     void statusBarDateAndTimePanels()
     {
         Form form(testWindow());
-        auto& bar = form.Get<StatusBar>("StatusBar1");
+        auto& bar = form.control<StatusBar>("StatusBar1");
         QCOMPARE(bar.panelDisplay(1), QString("een"));
         const QString date = bar.panelDisplay(3);
         const QString time = bar.panelDisplay(4);
@@ -108,7 +108,7 @@ private slots:
         QFETCH(double, value);
         QFETCH(double, shown);
         Form form(testWindow());
-        auto& bar = form.Get<ProgressBar>("ProgressBar1");
+        auto& bar = form.control<ProgressBar>("ProgressBar1");
         QCOMPARE(bar.maximum(), 150);
         bar.setClampedValue(value);
         QCOMPARE(double(bar.value()), shown);

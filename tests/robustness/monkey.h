@@ -32,7 +32,7 @@ public:
         QList<Form*> visible;
         for (const QString& name : kAllNames)
             if (showing(name) && name != kFrame)
-                visible.append(forms().Find(name));
+                visible.append(forms().find(name));
         return visible;
     }
 
@@ -66,7 +66,7 @@ public:
             pressButton(chance(0.6) ? "cmdExit" : "cmdNew");
         else if (roll < 85 && frameOpen) {
             description = QStringLiteral("menu &Basis");
-            forms().Find(kFrame)->Get<platform::Menu>(QStringLiteral("aftrek2")).trigger();
+            forms().find(kFrame)->control<platform::Menu>(QStringLiteral("aftrek2")).trigger();
         } else if (roll < 92) {
             const QString name = frameOpen ? pickOne(kAllNames) : pickOne(kGameNames);
             description = QStringLiteral("Show ") + name;
@@ -107,9 +107,9 @@ public:
             return;
         Form* form = pickOne(visible);
         QList<platform::Control*> controls;
-        for (int i = 0; i < form->ControlCount(); ++i)
-            if (QWidget* widget = form->ControlAt(i)->widget(); widget && widget->isVisible())
-                controls.append(form->ControlAt(i));
+        for (int i = 0; i < form->controlCount(); ++i)
+            if (QWidget* widget = form->controlAt(i)->widget(); widget && widget->isVisible())
+                controls.append(form->controlAt(i));
         if (controls.isEmpty())
             return;
         platform::Control* control = pickOne(controls);

@@ -52,7 +52,7 @@ void ProgramFixture::initTestCase()
 {
     registerShellWindows();
     game::registerGameWindows();
-    forms().setEndHandler([] { ++ends; });
+    platform::ProgramEnd::setHandler([] { ++ends; });
     previousHandler = qInstallMessageHandler(collectMessages);
 }
 
@@ -70,11 +70,11 @@ void ProgramFixture::cleanup()
     QVERIFY2(unexpectedMessages.isEmpty(), qPrintable(unexpectedMessages.join(QLatin1Char('\n'))));
 }
 
-GameWindow* findGame(const QString& name) { return dynamic_cast<GameWindow*>(forms().Find(name)); }
+GameWindow* findGame(const QString& name) { return forms().find<GameWindow>(name); }
 
 platform::Button& buttonOf(const Form& window, const char* name)
 {
-    return window.Get<platform::Button>(QString::fromLatin1(name));
+    return window.control<platform::Button>(QString::fromLatin1(name));
 }
 
 void settle()
@@ -82,8 +82,8 @@ void settle()
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (Form* info = forms().Find(QStringLiteral("frminfo"))) {
-        auto& timer = info->Get<platform::Timer>(QStringLiteral("Timer1"));
+    if (Form* info = forms().find(QStringLiteral("frminfo"))) {
+        auto& timer = info->control<platform::Timer>(QStringLiteral("Timer1"));
         if (timer.interval() != kNeverMs)
             timer.setInterval(kNeverMs);
     }
@@ -91,13 +91,13 @@ void settle()
 
 void startProgramAndSettle()
 {
-    forms().Start(kFrame);
+    forms().start(kFrame);
     settle();
 }
 
 void goToChooser()
 {
-    forms().Find(kFrame)->Get<platform::Menu>(QStringLiteral("aftrek2")).trigger();
+    forms().find(kFrame)->control<platform::Menu>(QStringLiteral("aftrek2")).trigger();
     settle();
 }
 
@@ -128,17 +128,17 @@ GameState stateOf(const GameWindow& window)
 
 Form* activeWithin(const QString& name)
 {
-    Form* form = forms().Find(name);
-    if (form && form->Kind() == platform::FormKind::MdiFrame)
-        if (QMdiSubWindow* sub = form->MdiArea()->activeSubWindow(); sub && sub->isVisible())
+    Form* form = forms().find(name);
+    if (form && form->kind() == platform::FormKind::MdiFrame)
+        if (QMdiSubWindow* sub = form->mdiArea()->activeSubWindow(); sub && sub->isVisible())
             return qobject_cast<Form*>(sub->widget());
     return form;
 }
 
 bool showing(const QString& name)
 {
-    Form* form = forms().Find(name);
-    return form && form->isVisible() && form->Outer()->isVisible();
+    Form* form = forms().find(name);
+    return form && form->isVisible() && form->outer()->isVisible();
 }
 
 QString checkGameWindow(const GameWindow& window)
@@ -156,7 +156,7 @@ QString checkGameWindow(const GameWindow& window)
     if (!window.isWindow() || !window.isVisible())
         return name + QStringLiteral(": loaded but not a visible window of its own");
 
-    const platform::Picture back = window.Get<platform::Image>(QStringLiteral("imgBack")).picture();
+    const platform::Picture back = window.control<platform::Image>(QStringLiteral("imgBack")).picture();
     const int pairs = game.PairCount();
     std::vector<int> dealtCount(size_t(pairs), 0);
     int found = 0;
@@ -170,7 +170,7 @@ QString checkGameWindow(const GameWindow& window)
         const platform::Picture expected =
             condition == Condition::Down
                 ? back
-                : window.Get<platform::Image>(QStringLiteral("imgChoice"), face).picture();
+                : window.control<platform::Image>(QStringLiteral("imgChoice"), face).picture();
         if (slotImage(window, slot).picture() != expected)
             return name + QStringLiteral(": slot %1 shows the wrong picture").arg(slot);
         if (!slotImage(window, slot).isVisible())
@@ -199,7 +199,7 @@ QString checkProgram()
             continue;
         auto* form = qobject_cast<Form*>(widget);
         if (!form || (form->Name() != kFrame && !kGameNames.contains(form->Name())) ||
-            forms().Find(form->Name()) != form)
+            forms().find(form->Name()) != form)
             return QStringLiteral("stray window on screen: %1 (%2)")
                 .arg(widget->objectName(), QString::fromLatin1(widget->metaObject()->className()));
     }
@@ -212,44 +212,44 @@ QString checkProgram()
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (qobject_cast<GameWindow*>(widget) && widget->objectName() == name)
                 ++instances;
-        if (instances > (forms().IsLoaded(name) ? 1 : 0))
+        if (instances > (forms().isLoaded(name) ? 1 : 0))
             return QStringLiteral("%1 instances of %2 alive").arg(instances).arg(name);
         if (GameWindow* window = findGame(name))
             if (QString wrong = checkGameWindow(*window); !wrong.isEmpty())
                 return wrong;
     }
 
-    if (Form* frame = forms().Find(kFrame)) {
+    if (Form* frame = forms().find(kFrame)) {
         if (!frame->isVisible())
             return QStringLiteral("the frame is loaded but not on screen");
         // Every child sub-window belongs to a loaded child, once each.
         std::set<QString> seen;
-        for (QMdiSubWindow* sub : frame->MdiArea()->subWindowList()) {
+        for (QMdiSubWindow* sub : frame->mdiArea()->subWindowList()) {
             auto* child = qobject_cast<Form*>(sub->widget());
-            if (!child || forms().Find(child->Name()) != child || !seen.insert(child->Name()).second)
+            if (!child || forms().find(child->Name()) != child || !seen.insert(child->Name()).second)
                 return QStringLiteral("a sub-window without its own loaded child");
         }
         for (const QString& name : kChildNames)
-            if (forms().IsLoaded(name) && !seen.count(name))
+            if (forms().isLoaded(name) && !seen.count(name))
                 return name + QStringLiteral(" is loaded outside the frame");
     } else {
         for (const QString& name : kChildNames)
-            if (forms().IsLoaded(name))
+            if (forms().isLoaded(name))
                 return name + QStringLiteral(" is loaded without the frame");
     }
 
-    if (auto* info = dynamic_cast<shell::frminfo*>(forms().Find(QStringLiteral("frminfo")))) {
+    if (auto* info = forms().find<shell::frminfo>(QStringLiteral("frminfo"))) {
         const int ticks = info->tickCount();
         if (ticks < 0 || ticks > shell::frminfo::kTicks)
             return QStringLiteral("the countdown stands at %1").arg(ticks);
         // Activation empties the bar until the next tick.
-        const double bar = info->Get<platform::ProgressBar>(QStringLiteral("ProgressBar1")).value();
+        const double bar = info->control<platform::ProgressBar>(QStringLiteral("ProgressBar1")).value();
         if (bar != ticks && bar != 0)
             return QStringLiteral("the progress bar shows %1 at tick %2").arg(bar).arg(ticks);
     }
 
-    if (Form* active = forms().ActiveForm())
-        if (forms().Find(active->Name()) != active)
+    if (Form* active = forms().activeForm())
+        if (forms().find(active->Name()) != active)
             return QStringLiteral("the active window %1 is not loaded").arg(active->Name());
     return {};
 }

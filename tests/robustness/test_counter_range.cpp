@@ -68,7 +68,7 @@ private slots:
         QCOMPARE(checkGameWindow(*window), QString());
 
         QTest::mouseClick(&buttonOf(*window, "cmdExit"), Qt::LeftButton);
-        QVERIFY(!forms().IsLoaded(name));
+        QVERIFY(!forms().isLoaded(name));
         settle();
         QVERIFY(window.isNull());
         QCOMPARE(checkProgram(), QString());

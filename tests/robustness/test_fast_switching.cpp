@@ -24,7 +24,7 @@ private slots:
         for (int round = 0; round < 400; ++round) {
             const QString name = random.pickOne(targets);
             GameWindow* window = findGame(name);
-            const bool activates = forms().ActiveForm() != forms().Find(name) || !forms().Find(name);
+            const bool activates = forms().activeForm() != forms().find(name) || !forms().find(name);
             if (window && activates) {
                 // One missed turn, so that a new deal shows.
                 const int first = random.below(window->game().SlotCount());
@@ -37,15 +37,15 @@ private slots:
             window = findGame(name);
             if (window && activates)
                 QVERIFY2(freshlyDealt(*window), qPrintable(QStringLiteral("round %1: %2 kept its old game").arg(round).arg(name)));
-            QCOMPARE(forms().ActiveForm(), activeWithin(name));
+            QCOMPARE(forms().activeForm(), activeWithin(name));
             if (random.chance(0.3))
                 settle();
         }
         settle();
         QTest::qWait(50);
         settle();
-        QCOMPARE(forms().ActiveForm(), activeWithin(lastShown));
-        QCOMPARE(QApplication::activeWindow(), forms().Find(lastShown));
+        QCOMPARE(forms().activeForm(), activeWithin(lastShown));
+        QCOMPARE(QApplication::activeWindow(), forms().find(lastShown));
         const QString wrong = checkProgram();
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         for (const QString& name : kGameNames)

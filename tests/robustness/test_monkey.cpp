@@ -47,7 +47,7 @@ private slots:
             std::map<QString, std::pair<QPointer<GameWindow>, GameState>> before;
             for (GameWindow* window : monkey.gameWindows())
                 before[window->Name()] = {window, stateOf(*window)};
-            auto* info = dynamic_cast<shell::frminfo*>(forms().Find(QStringLiteral("frminfo")));
+            auto* info = forms().find<shell::frminfo>(QStringLiteral("frminfo"));
             const int ticksBefore = info ? info->tickCount() : -1;
 
             bool ticked = false;
@@ -58,9 +58,9 @@ private slots:
                 monkey.description = QStringLiteral("tick the countdown");
                 const int endsBefore = programEnds();
                 const int burst = 1 + monkey.below(40);
-                for (int tick = 0; tick < burst && !forms().Ended(); ++tick)
+                for (int tick = 0; tick < burst && !platform::ProgramEnd::ended(); ++tick)
                     info->Timer1_Timer();
-                if (forms().Ended()) {
+                if (platform::ProgramEnd::ended()) {
                     ++countdownsEnded;
                     QCOMPARE(programEnds(), endsBefore + 1);
                     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -76,7 +76,7 @@ private slots:
                 // The main window closed: the shell goes, the games stay.
                 monkey.target = nullptr;
                 monkey.description = QStringLiteral("close the main window");
-                forms().Find(kFrame)->close();
+                forms().find(kFrame)->close();
                 frameOpen = false;
             } else {
                 monkey.act(frameOpen);
@@ -94,12 +94,12 @@ private slots:
                 QVERIFY2(stateOf(*window) == entry.second || freshlyDealt(*window),
                          qPrintable(context + name + " lost its game"));
             }
-            info = dynamic_cast<shell::frminfo*>(forms().Find(QStringLiteral("frminfo")));
+            info = forms().find<shell::frminfo>(QStringLiteral("frminfo"));
             if (info && ticksBefore >= 0 && !ticked)
                 QVERIFY2(info->tickCount() == ticksBefore, qPrintable(context + "the countdown moved"));
 
             if (!frameOpen) {
-                QVERIFY2(!forms().IsLoaded(kFrame), qPrintable(context + "the frame is back"));
+                QVERIFY2(!forms().isLoaded(kFrame), qPrintable(context + "the frame is back"));
                 if (monkey.gameWindows().isEmpty()) {
                     // Nothing left on screen: the program is over; start it again.
                     unloadEveryWindow();

@@ -50,7 +50,7 @@ private slots:
         const char* chooserButton = name == QLatin1String("frmmunten")   ? "cmdplus"
                                     : name == QLatin1String("frmbiljet") ? "cmdmin"
                                                                          : "Command2";
-        postClick(&buttonOf(*forms().Find(QStringLiteral("frmSplash")), chooserButton));
+        postClick(&buttonOf(*forms().find(QStringLiteral("frmSplash")), chooserButton));
         // ... and the old window's exit button is pressed once more.
         postClick(&buttonOf(*old, "cmdExit"));
         postClick(&buttonOf(*old, "cmdExit"));
@@ -71,32 +71,32 @@ private slots:
     {
         startProgramAndSettle();
         goToChooser();
-        Form& chooser = *forms().Find(QStringLiteral("frmSplash"));
+        Form& chooser = *forms().find(QStringLiteral("frmSplash"));
         postClick(&buttonOf(chooser, "Command1"));  // the info screen, with its clock
         settle();
-        QPointer<Form> info = forms().Find(QStringLiteral("frminfo"));
+        QPointer<Form> info = forms().find(QStringLiteral("frminfo"));
         QVERIFY(info);
-        auto& timer = info->Get<platform::Timer>(QStringLiteral("Timer1"));
+        auto& timer = info->control<platform::Timer>(QStringLiteral("Timer1"));
         for (int tick = 0; tick < shell::frminfo::kTicks; ++tick)
             static_cast<shell::frminfo&>(*info).Timer1_Timer();
         // The next tick would end the program; it is already due.
         timer.setInterval(1);
         QTest::qSleep(5);
 
-        Form* frame = forms().Find(kFrame);
+        Form* frame = forms().find(kFrame);
         QMetaObject::invokeMethod(frame, "close", Qt::QueuedConnection);
         postClick(&buttonOf(chooser, "Command1"));
         postClick(&buttonOf(chooser, "cmdplus"));
-        postClick(&buttonOf(*forms().Find(QStringLiteral("frmmecenaat1")), "cmdkombinnen"));
-        QMetaObject::invokeMethod(&frame->Get<platform::Menu>(QStringLiteral("aftrek2")), "trigger",
+        postClick(&buttonOf(*forms().find(QStringLiteral("frmmecenaat1")), "cmdkombinnen"));
+        QMetaObject::invokeMethod(&frame->control<platform::Menu>(QStringLiteral("aftrek2")), "trigger",
                                   Qt::QueuedConnection);
         settle();
         settle();
 
         QVERIFY(info.isNull());
-        QVERIFY(!forms().IsLoaded(kFrame));
+        QVERIFY(!forms().isLoaded(kFrame));
         for (const QString& name : kChildNames)
-            QVERIFY2(!forms().IsLoaded(name), qPrintable(name));
+            QVERIFY2(!forms().isLoaded(name), qPrintable(name));
         QCOMPARE(programEnds(), 0);
         QCOMPARE(checkProgram(), QString());
     }

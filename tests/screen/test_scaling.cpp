@@ -56,7 +56,7 @@ FormDef testWindow(bool withControls = true)
 
 platform::Control& control(const Form& window, const QString& name)
 {
-    platform::Control* found = window.FindControl(name, name == QLatin1String("imgCard") ? 0 : -1);
+    platform::Control* found = window.findControl(name, name == QLatin1String("imgCard") ? 0 : -1);
     if (!found)
         throw std::logic_error("no control " + name.toStdString());
     return *found;

@@ -6,6 +6,7 @@
 #include "game/game_windows_registry.h"
 #include "platform/controls/button.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/programend.h"
 #include "platform/controls/menu.h"
 #include "shell/shell_windows_registry.h"
 
@@ -38,18 +39,18 @@ int main(int argc, char* argv[])
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     registerShellWindows();
     game::registerGameWindows();
-    auto& forms = platform::Forms::Instance();
-    forms.setEndHandler([] {});
+    auto& forms = platform::Forms::instance();
+    platform::ProgramEnd::setHandler([] {});
 
-    forms.Start(QStringLiteral("MDIForm2"));
+    forms.start(QStringLiteral("MDIForm2"));
     QTest::qWait(1500);
     bool ok = photograph(folder, "start.png");
 
-    forms.Find(QStringLiteral("MDIForm2"))->Get<platform::Menu>(QStringLiteral("aftrek2")).raiseClick();
+    forms.find(QStringLiteral("MDIForm2"))->control<platform::Menu>(QStringLiteral("aftrek2")).raiseClick();
     QTest::qWait(800);
     ok = photograph(folder, "chooser.png") && ok;
 
-    forms.Find(QStringLiteral("frmSplash"))->Get<platform::Button>(QStringLiteral("Command1")).raiseClick();
+    forms.find(QStringLiteral("frmSplash"))->control<platform::Button>(QStringLiteral("Command1")).raiseClick();
     QTest::qWait(4000);  // part way through the countdown
     ok = photograph(folder, "info.png") && ok;
     return ok ? 0 : 1;

@@ -6,6 +6,7 @@
 
 #include "platform/controls/button.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/programend.h"
 #include "platform/controls/label.h"
 #include "platform/controls/menu.h"
 #include "platform/controls/progressbar.h"
@@ -28,25 +29,25 @@ namespace {
 
 const QString slogan = QStringLiteral("Lindeboom,educatieve software voor de basisschool");
 
-platform::Form& chooser() { return *forms().Find(QStringLiteral("frmSplash")); }
+platform::Form& chooser() { return *forms().find(QStringLiteral("frmSplash")); }
 
-void pressStop() { chooser().Get<platform::Button>(QStringLiteral("Command1")).raiseClick(); }
+void pressStop() { chooser().control<platform::Button>(QStringLiteral("Command1")).raiseClick(); }
 
 // Starts the program and opens the info screen as the child would. With
 // `ticking` false the real timer is stopped so the test drives every tick.
 frminfo& openInfo(bool ticking = false)
 {
     testsupport::startProgram();
-    forms().Find(QStringLiteral("MDIForm2"))->Get<platform::Menu>(QStringLiteral("aftrek2")).raiseClick();
+    forms().find(QStringLiteral("MDIForm2"))->control<platform::Menu>(QStringLiteral("aftrek2")).raiseClick();
     pressStop();
-    auto& info = forms().Get<frminfo>(QStringLiteral("frminfo"));
+    auto& info = forms().load<frminfo>(QStringLiteral("frminfo"));
     if (!ticking)
-        info.Get<Timer>(QStringLiteral("Timer1")).setEnabled(false);
+        info.control<Timer>(QStringLiteral("Timer1")).setEnabled(false);
     return info;
 }
 
-StatusBar& statusBar(frminfo& info) { return info.Get<StatusBar>(QStringLiteral("StatusBar1")); }
-ProgressBar& progressBar(frminfo& info) { return info.Get<ProgressBar>(QStringLiteral("ProgressBar1")); }
+StatusBar& statusBar(frminfo& info) { return info.control<StatusBar>(QStringLiteral("StatusBar1")); }
+ProgressBar& progressBar(frminfo& info) { return info.control<ProgressBar>(QStringLiteral("ProgressBar1")); }
 
 }  // namespace
 
@@ -59,12 +60,12 @@ private slots:
     void loadFillsTextsAndStartsTimer()
     {
         frminfo& info = openInfo(true);
-        QCOMPARE(info.Get<platform::Label>(QStringLiteral("lblgeld")).caption(),
+        QCOMPARE(info.control<platform::Label>(QStringLiteral("lblgeld")).caption(),
                  QStringLiteral(" Sinds mijn 60ste verjaardag is de software gratis\r\n via leerportaal.example "));
         QCOMPARE(statusBar(info).panel(1).text, slogan);
         QCOMPARE(statusBar(info).panel(1).tag, QString());
         QCOMPARE(statusBar(info).panel(5).text, QStringLiteral("Gratis software"));
-        auto& timer = info.Get<Timer>(QStringLiteral("Timer1"));
+        auto& timer = info.control<Timer>(QStringLiteral("Timer1"));
         QVERIFY(timer.isEnabled());
         QCOMPARE(timer.interval(), 75);
         QCOMPARE(progressBar(info).minimum(), 0);
@@ -92,7 +93,7 @@ private slots:
             info.setFont(font);
         }
         const StatusBar& status = statusBar(info);
-        const auto blanks = qsizetype(platform::roundHalfEven(2000 / info.TextWidth(QStringLiteral(" "))));
+        const auto blanks = qsizetype(platform::roundHalfEven(2000 / info.textWidth(QStringLiteral(" "))));
         const QString padded = QString(blanks, QLatin1Char(' ')) + slogan;
         QVERIFY2(padded.size() + 2 < 150, "the whole cycle fits in the countdown");
 
@@ -126,8 +127,8 @@ private slots:
         ProgressBar& bar = progressBar(info);
         for (int tick = 1; tick <= 150; ++tick) {
             if (tick == 75 && !gameButton.isEmpty()) {
-                chooser().Get<platform::Button>(gameButton).raiseClick();
-                info.Get<Timer>(QStringLiteral("Timer1")).setEnabled(false);
+                chooser().control<platform::Button>(gameButton).raiseClick();
+                info.control<Timer>(QStringLiteral("Timer1")).setEnabled(false);
             }
             info.Timer1_Timer();
             QCOMPARE(info.tickCount(), tick);
@@ -139,9 +140,9 @@ private slots:
 
         info.Timer1_Timer();
         QCOMPARE(testsupport::endCount(), 1);
-        QVERIFY(forms().Ended());
+        QVERIFY(platform::ProgramEnd::ended());
         QCOMPARE(info.tickCount(), 0);
-        QVERIFY(!info.Get<Timer>(QStringLiteral("Timer1")).isEnabled());
+        QVERIFY(!info.control<Timer>(QStringLiteral("Timer1")).isEnabled());
         QCOMPARE(bar.parentWidget(), &info);
         QVERIFY(bar.isHidden());
         QVERIFY(!info.isVisible());
@@ -169,11 +170,11 @@ private slots:
         if (!inBetween.isEmpty())
             forms().Show(inBetween);
         pressStop();
-        info.Get<Timer>(QStringLiteral("Timer1")).setEnabled(false);
-        QCOMPARE(forms().ActiveForm(), &info);
+        info.control<Timer>(QStringLiteral("Timer1")).setEnabled(false);
+        QCOMPARE(forms().activeForm(), &info);
         QCOMPARE(double(progressBar(info).value()), barAfterPress);
         QCOMPARE(info.tickCount(), 40);
-        QCOMPARE(&forms().Get<frminfo>(QStringLiteral("frminfo")), &info);
+        QCOMPARE(&forms().load<frminfo>(QStringLiteral("frminfo")), &info);
 
         for (int tick = 41; tick <= 150; ++tick)
             info.Timer1_Timer();

@@ -30,7 +30,7 @@ namespace {
 int subWindowsShowing(Form& frame, const QString& name)
 {
     int count = 0;
-    for (QMdiSubWindow* sub : frame.MdiArea()->subWindowList())
+    for (QMdiSubWindow* sub : frame.mdiArea()->subWindowList())
         if (sub->widget() && sub->widget()->objectName() == name)
             ++count;
     return count;
@@ -38,17 +38,17 @@ int subWindowsShowing(Form& frame, const QString& name)
 
 bool visibleInFrame(const QString& name)
 {
-    Form* form = forms().Find(name);
-    return form && form->Outer()->isVisible() && form->isVisible();
+    Form* form = forms().find(name);
+    return form && form->outer()->isVisible() && form->isVisible();
 }
 
 // Both ways to the chooser: the menu item and the welcome screen's button.
 void goToChooser(const QString& way)
 {
     if (way == QLatin1String("menu"))
-        forms().Find(QStringLiteral("MDIForm2"))->Get<platform::Menu>(QStringLiteral("aftrek2")).raiseClick();
+        forms().find(QStringLiteral("MDIForm2"))->control<platform::Menu>(QStringLiteral("aftrek2")).raiseClick();
     else
-        forms().Find(QStringLiteral("frmmecenaat1"))->Get<platform::Button>(QStringLiteral("cmdkombinnen")).raiseClick();
+        forms().find(QStringLiteral("frmmecenaat1"))->control<platform::Button>(QStringLiteral("cmdkombinnen")).raiseClick();
 }
 
 // The shell windows' rule: centred by the screen's size, from the corner of
@@ -58,7 +58,7 @@ bool placedByTheScreen(Form& child)
     const double left = std::max(0.0, (platform::Screen::Width() - child.Width()) / 2);
     const double top = std::max(0.0, (platform::Screen::Height() - child.Height()) / 2);
     const QPoint pixels(platform::pixelsX(left), platform::pixelsY(top));
-    return std::abs(child.Left() - left) < 1 && std::abs(child.Top() - top) < 1 && child.Outer()->pos() == pixels;
+    return std::abs(child.Left() - left) < 1 && std::abs(child.Top() - top) < 1 && child.outer()->pos() == pixels;
 }
 
 }  // namespace
@@ -75,10 +75,10 @@ private slots:
         QVERIFY(frame.isVisible());
         QVERIFY(frame.windowState() & Qt::WindowMaximized);
         QVERIFY(visibleInFrame(QStringLiteral("frmmecenaat1")));
-        QVERIFY(!forms().IsLoaded(QStringLiteral("frmSplash")));
-        Form& welcome = *forms().Find(QStringLiteral("frmmecenaat1"));
-        QCOMPARE(forms().ActiveForm(), &welcome);
-        QCOMPARE(frame.MdiArea()->activeSubWindow(), welcome.Outer());
+        QVERIFY(!forms().isLoaded(QStringLiteral("frmSplash")));
+        Form& welcome = *forms().find(QStringLiteral("frmmecenaat1"));
+        QCOMPARE(forms().activeForm(), &welcome);
+        QCOMPARE(frame.mdiArea()->activeSubWindow(), welcome.outer());
         QVERIFY(testsupport::insideClientArea(welcome));
 
         // Placed by the screen's size, measured from the client area's corner.
@@ -91,14 +91,14 @@ private slots:
     void childrenKeepTheirPlaceWhenFrameResizes()
     {
         Form& frame = testsupport::startProgram();
-        Form& welcome = *forms().Find(QStringLiteral("frmmecenaat1"));
-        const QRect placed = welcome.Outer()->geometry();
+        Form& welcome = *forms().find(QStringLiteral("frmmecenaat1"));
+        const QRect placed = welcome.outer()->geometry();
         frame.showNormal();
         frame.resize(1000, 700);
-        QTRY_VERIFY(frame.MdiArea()->viewport()->width() > 900);
+        QTRY_VERIFY(frame.mdiArea()->viewport()->width() > 900);
         frame.resize(300, 200);
-        QTRY_VERIFY(frame.MdiArea()->viewport()->width() < 400);
-        QCOMPARE(welcome.Outer()->geometry(), placed);
+        QTRY_VERIFY(frame.mdiArea()->viewport()->width() < 400);
+        QCOMPARE(welcome.outer()->geometry(), placed);
         QVERIFY(placedByTheScreen(welcome));
     }
 
@@ -115,10 +115,10 @@ private slots:
         testsupport::startProgram();
         if (!way.isEmpty())
             ::goToChooser(way);
-        Form& child = *forms().ActiveForm();
+        Form& child = *forms().activeForm();
         QCOMPARE(child.Left(), 0.0);
         QCOMPARE(child.Top(), 0.0);
-        QCOMPARE(child.Outer()->pos(), QPoint(0, 0));
+        QCOMPARE(child.outer()->pos(), QPoint(0, 0));
     }
 
     // Restored from maximised, the frame's client area below the menu bar has
@@ -127,7 +127,7 @@ private slots:
     {
         Form& frame = testsupport::startProgram();
         frame.showNormal();
-        QTRY_COMPARE(frame.MdiArea()->size(), QSize(platform::pixelsX(9930), platform::pixelsY(6825)));
+        QTRY_COMPARE(frame.mdiArea()->size(), QSize(platform::pixelsX(9930), platform::pixelsY(6825)));
         const QPoint screenCentre = frame.screen()->geometry().center();
         const QPoint offset = frame.frameGeometry().center() - screenCentre;
         QVERIFY2(std::abs(offset.x()) <= 4 && std::abs(offset.y()) <= 4,
@@ -147,20 +147,20 @@ private slots:
         Form& frame = testsupport::startProgram();
         ::goToChooser(way);
         QVERIFY(!visibleInFrame(QStringLiteral("frmmecenaat1")));
-        QVERIFY(forms().IsLoaded(QStringLiteral("frmmecenaat1")));
+        QVERIFY(forms().isLoaded(QStringLiteral("frmmecenaat1")));
         QVERIFY(visibleInFrame(QStringLiteral("frmSplash")));
-        Form& chooser = *forms().Find(QStringLiteral("frmSplash"));
-        QCOMPARE(forms().ActiveForm(), &chooser);
-        QCOMPARE(chooser.Get<platform::Label>(QStringLiteral("lblhulp")).caption(),
+        Form& chooser = *forms().find(QStringLiteral("frmSplash"));
+        QCOMPARE(forms().activeForm(), &chooser);
+        QCOMPARE(chooser.control<platform::Label>(QStringLiteral("lblhulp")).caption(),
                  QStringLiteral("Enkele spelletjes memorie"));
         QVERIFY(placedByTheScreen(chooser));
 
         // "&Basis" afterwards: the same chooser in front, the welcome stays away.
         ::goToChooser(QStringLiteral("menu"));
         ::goToChooser(QStringLiteral("menu"));
-        QCOMPARE(forms().Find(QStringLiteral("frmSplash")), &chooser);
+        QCOMPARE(forms().find(QStringLiteral("frmSplash")), &chooser);
         QCOMPARE(subWindowsShowing(frame, QStringLiteral("frmSplash")), 1);
-        QCOMPARE(frame.MdiArea()->activeSubWindow(), chooser.Outer());
+        QCOMPARE(frame.mdiArea()->activeSubWindow(), chooser.outer());
         QVERIFY(!visibleInFrame(QStringLiteral("frmmecenaat1")));
     }
 
@@ -179,44 +179,44 @@ private slots:
         QFETCH(QString, window);
         testsupport::startProgram();
         ::goToChooser(QStringLiteral("button"));
-        Form& chooser = *forms().Find(QStringLiteral("frmSplash"));
-        chooser.Get<platform::Button>(button).raiseClick();
+        Form& chooser = *forms().find(QStringLiteral("frmSplash"));
+        chooser.control<platform::Button>(button).raiseClick();
 
-        Form* game = forms().Find(window);
+        Form* game = forms().find(window);
         QVERIFY(game);
         QVERIFY(game->isWindow());
         QVERIFY(game->isVisible());
-        QCOMPARE(forms().ActiveForm(), game);
+        QCOMPARE(forms().activeForm(), game);
         QVERIFY(visibleInFrame(QStringLiteral("frmSplash")));
 
         // A second press brings the same window back to the front.
-        chooser.Get<platform::Button>(button).raiseClick();
-        QCOMPARE(forms().Find(window), game);
+        chooser.control<platform::Button>(button).raiseClick();
+        QCOMPARE(forms().find(window), game);
         for (const QString& other : testsupport::gameWindowNames())
             if (other != window)
-                QVERIFY(!forms().IsLoaded(other));
+                QVERIFY(!forms().isLoaded(other));
     }
 
     void allGameWindowsOpenTogether()
     {
         testsupport::startProgram();
         ::goToChooser(QStringLiteral("menu"));
-        Form& chooser = *forms().Find(QStringLiteral("frmSplash"));
+        Form& chooser = *forms().find(QStringLiteral("frmSplash"));
         for (const char* button : {"cmdplus", "cmdmin", "Command2"})
-            chooser.Get<platform::Button>(QString::fromLatin1(button)).raiseClick();
+            chooser.control<platform::Button>(QString::fromLatin1(button)).raiseClick();
         for (const QString& name : testsupport::gameWindowNames())
-            QVERIFY(forms().Find(name) && forms().Find(name)->isVisible());
+            QVERIFY(forms().find(name) && forms().find(name)->isVisible());
     }
 
     void stopButtonOpensInfoScreenInFrame()
     {
         testsupport::startProgram();
         ::goToChooser(QStringLiteral("menu"));
-        forms().Find(QStringLiteral("frmSplash"))->Get<platform::Button>(QStringLiteral("Command1")).raiseClick();
+        forms().find(QStringLiteral("frmSplash"))->control<platform::Button>(QStringLiteral("Command1")).raiseClick();
         QVERIFY(visibleInFrame(QStringLiteral("frminfo")));
         QVERIFY(visibleInFrame(QStringLiteral("frmSplash")));
-        Form& info = *forms().Find(QStringLiteral("frminfo"));
-        QCOMPARE(forms().ActiveForm(), &info);
+        Form& info = *forms().find(QStringLiteral("frminfo"));
+        QCOMPARE(forms().activeForm(), &info);
         QVERIFY(testsupport::insideClientArea(info));
         QVERIFY(placedByTheScreen(info));
     }
@@ -239,25 +239,25 @@ private slots:
         QFETCH(bool, infoOpen);
         QPointer<Form> frame = &testsupport::startProgram();
         ::goToChooser(QStringLiteral("menu"));
-        Form& chooser = *forms().Find(QStringLiteral("frmSplash"));
+        Form& chooser = *forms().find(QStringLiteral("frmSplash"));
         if (infoOpen)
-            chooser.Get<platform::Button>(QStringLiteral("Command1")).raiseClick();
+            chooser.control<platform::Button>(QStringLiteral("Command1")).raiseClick();
         if (gameOpen)
-            chooser.Get<platform::Button>(QStringLiteral("cmdplus")).raiseClick();
-        QPointer<Form> info = forms().Find(QStringLiteral("frminfo"));
+            chooser.control<platform::Button>(QStringLiteral("cmdplus")).raiseClick();
+        QPointer<Form> info = forms().find(QStringLiteral("frminfo"));
 
         QVERIFY(frame->close());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(frame.isNull());
         QVERIFY(info.isNull());
         for (const char* name : {"MDIForm2", "frmmecenaat1", "frmSplash", "frminfo"})
-            QVERIFY2(!forms().IsLoaded(QString::fromLatin1(name)), name);
+            QVERIFY2(!forms().isLoaded(QString::fromLatin1(name)), name);
 
         // Qt quits once no visible top-level window is left (it signals
         // this only inside its own event loop, so the test counts them).
         QVERIFY(QGuiApplication::quitOnLastWindowClosed());
         if (gameOpen) {
-            Form* game = forms().Find(QStringLiteral("frmmunten"));
+            Form* game = forms().find(QStringLiteral("frmmunten"));
             QCOMPARE(testsupport::visibleTopLevelWindows(), QList<QWidget*>{game});
             QVERIFY(game->close());
         }
@@ -274,20 +274,20 @@ private slots:
     {
         testsupport::startProgram();
         ::goToChooser(QStringLiteral("menu"));
-        forms().Find(QStringLiteral("frmSplash"))->Get<platform::Button>(QStringLiteral("cmdplus")).raiseClick();
-        QVERIFY(forms().Find(QStringLiteral("MDIForm2"))->close());
+        forms().find(QStringLiteral("frmSplash"))->control<platform::Button>(QStringLiteral("cmdplus")).raiseClick();
+        QVERIFY(forms().find(QStringLiteral("MDIForm2"))->close());
 
         int exitCode = -1;
         QTimer::singleShot(0, [] {
-            Form& game = *forms().Find(QStringLiteral("frmmunten"));
-            auto& exit = game.Get<platform::Button>(QStringLiteral("cmdExit"));
+            Form& game = *forms().find(QStringLiteral("frmmunten"));
+            auto& exit = game.control<platform::Button>(QStringLiteral("cmdExit"));
             QTest::mouseClick(&exit, Qt::LeftButton);  // "&Stop"
             QTest::mouseClick(&exit, Qt::LeftButton);  // "&Uit"
         });
         QTimer::singleShot(5000, [] { QCoreApplication::exit(3); });  // a program that never ends
         exitCode = QCoreApplication::exec();
         QCOMPARE(exitCode, 0);
-        QVERIFY(!forms().IsLoaded(QStringLiteral("frmmunten")));
+        QVERIFY(!forms().isLoaded(QStringLiteral("frmmunten")));
         QCOMPARE(testsupport::endCount(), 0);
     }
 };

@@ -24,13 +24,13 @@ namespace {
 
 Form& shown(const QString& name)
 {
-    Forms::Instance().Show(name);
-    return *Forms::Instance().Find(name);
+    Forms::instance().Show(name);
+    return *Forms::instance().find(name);
 }
 
 QWidget* widgetOf(Form& form, const QString& name, int index = -1)
 {
-    platform::Control* control = form.FindControl(name, index);
+    platform::Control* control = form.findControl(name, index);
     return control ? control->widget() : nullptr;
 }
 
@@ -54,21 +54,21 @@ private slots:
 
     void frameHasCaptionAndMenu()
     {
-        Form& frame = *Forms::Instance().Find(QStringLiteral("MDIForm2"));
+        Form& frame = *Forms::instance().find(QStringLiteral("MDIForm2"));
         QCOMPARE(frame.windowTitle(), QStringLiteral(" Alle kinderen moeten alle kansen krijgen."));
-        QCOMPARE(frame.MdiArea()->background().color(), QColor(234, 226, 138));
+        QCOMPARE(frame.mdiArea()->background().color(), QColor(234, 226, 138));
         auto* bar = frame.findChild<QMenuBar*>();
         QVERIFY(bar);
         // A main window: its own menu bar, and the client area as its central widget.
         QCOMPARE(frame.menuWidget(), bar);
-        QCOMPARE(frame.centralWidget(), frame.MdiArea());
+        QCOMPARE(frame.centralWidget(), frame.mdiArea());
         QCOMPARE(bar->actions().size(), 1);
         QAction* top = bar->actions().first();
         QCOMPARE(top->text(), QStringLiteral("OPENEN "));
         QVERIFY(top->menu());
         QCOMPARE(top->menu()->actions().size(), 1);
         QCOMPARE(top->menu()->actions().first(),
-                 static_cast<QAction*>(&frame.Get<platform::Menu>(QStringLiteral("aftrek2"))));
+                 static_cast<QAction*>(&frame.control<platform::Menu>(QStringLiteral("aftrek2"))));
         QCOMPARE(top->menu()->actions().first()->text(), QStringLiteral("&Basis"));
     }
 
@@ -86,7 +86,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QSize, clientPixels);
         Form& form = shown(window);
-        auto* sub = qobject_cast<QMdiSubWindow*>(form.Outer());
+        auto* sub = qobject_cast<QMdiSubWindow*>(form.outer());
         QVERIFY(sub);
         QVERIFY(sub->windowFlags() & Qt::FramelessWindowHint);
         // The client area has the design size; the 2-pixel dialog border
@@ -106,7 +106,7 @@ private slots:
     {
         QFETCH(QString, window);
         Form& form = shown(window);
-        const QImage image = form.Outer()->grab().toImage();
+        const QImage image = form.outer()->grab().toImage();
         const QImage client = form.grab().toImage();
         QCOMPARE(image.copy(QRect(QPoint(2, 2), client.size())), client);
         const QColor dark(64, 64, 64);
@@ -169,7 +169,7 @@ private slots:
     void chooserHeadingSizesToItsText()
     {
         Form& chooser = shown(QStringLiteral("frmSplash"));
-        auto& heading = chooser.Get<platform::Label>(QStringLiteral("lblProductName"));
+        auto& heading = chooser.control<platform::Label>(QStringLiteral("lblProductName"));
         QVERIFY(heading.Width() < 4095);
         QVERIFY(std::abs(heading.width() - heading.fontMetrics().horizontalAdvance(heading.caption())) <= 2);
         QCOMPARE(heading.Left(), 360.0);
@@ -181,16 +181,16 @@ private slots:
         Form& chooser = shown(QStringLiteral("frmSplash"));
         const QStringList leftToRight{"cmdplus", "cmdmin", "Command2", "Command1"};
         for (qsizetype i = 0; i < leftToRight.size(); ++i) {
-            auto& button = chooser.Get<platform::Button>(leftToRight[i]);
+            auto& button = chooser.control<platform::Button>(leftToRight[i]);
             QCOMPARE(button.Width(), button.Height());
             QCOMPARE(button.Top(), 1560.0);
             QVERIFY(button.isGraphical());
             if (i > 0) {
-                auto& previous = chooser.Get<platform::Button>(leftToRight[i - 1]);
+                auto& previous = chooser.control<platform::Button>(leftToRight[i - 1]);
                 QCOMPARE(button.Left() - (previous.Left() + previous.Width()), 105.0);
             }
         }
-        QCOMPARE(chooser.Get<platform::Button>(QStringLiteral("Command1")).text(), QString());
+        QCOMPARE(chooser.control<platform::Button>(QStringLiteral("Command1")).text(), QString());
     }
 
     void chooserKeyboardOrder()

@@ -22,8 +22,8 @@ namespace testsupport {
 // activation deals again behind the test's back.
 inline game::GameWindow& showGame(const QString& name)
 {
-    platform::Forms::Instance().Show(name);
-    auto& window = dynamic_cast<game::GameWindow&>(*platform::Forms::Instance().Find(name));
+    platform::Forms::instance().Show(name);
+    auto& window = *platform::Forms::instance().find<game::GameWindow>(name);
     if (!QTest::qWaitForWindowActive(&window))
         qWarning("window %s did not become active", qPrintable(name));
     QCoreApplication::processEvents();
@@ -32,27 +32,27 @@ inline game::GameWindow& showGame(const QString& name)
 
 inline platform::Image& slotImage(const game::GameWindow& window, int slot)
 {
-    return window.Get<platform::Image>("imgHidden", slot);
+    return window.control<platform::Image>("imgHidden", slot);
 }
 
 inline platform::Picture backPicture(const game::GameWindow& window)
 {
-    return window.Get<platform::Image>("imgBack").picture();
+    return window.control<platform::Image>("imgBack").picture();
 }
 
 inline platform::Picture facePicture(const game::GameWindow& window, int face)
 {
-    return window.Get<platform::Image>("imgChoice", face).picture();
+    return window.control<platform::Image>("imgChoice", face).picture();
 }
 
 inline platform::Button& button(const game::GameWindow& window, const char* name)
 {
-    return window.Get<platform::Button>(name);
+    return window.control<platform::Button>(name);
 }
 
 inline QString counterText(const game::GameWindow& window)
 {
-    return window.Get<platform::Label>("lblGuesses").caption();
+    return window.control<platform::Label>("lblGuesses").caption();
 }
 
 inline void clickSlot(const game::GameWindow& window, int slot)

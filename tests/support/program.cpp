@@ -29,14 +29,14 @@ void registerWindows()
 {
     registerShellWindows();
     game::registerGameWindows();
-    platform::Forms::Instance().setEndHandler([] { ++ends; });
+    platform::ProgramEnd::setHandler([] { ++ends; });
 }
 
 platform::Form& startProgram()
 {
-    auto& forms = platform::Forms::Instance();
-    forms.Start(QStringLiteral("MDIForm2"));
-    platform::Form& frame = *forms.Find(QStringLiteral("MDIForm2"));
+    auto& forms = platform::Forms::instance();
+    forms.start(QStringLiteral("MDIForm2"));
+    platform::Form& frame = *forms.find(QStringLiteral("MDIForm2"));
     if (!QTest::qWaitForWindowExposed(&frame))
         qWarning("the main window was not shown");
     return frame;
@@ -57,7 +57,7 @@ void resetProgram()
 
 bool insideClientArea(platform::Form& child)
 {
-    auto* sub = qobject_cast<QMdiSubWindow*>(child.Outer());
+    auto* sub = qobject_cast<QMdiSubWindow*>(child.outer());
     if (!sub || !sub->mdiArea())
         return false;
     return sub->mdiArea()->viewport()->rect().contains(sub->geometry());

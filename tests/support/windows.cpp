@@ -7,7 +7,8 @@ namespace testsupport {
 
 void unloadEveryWindow()
 {
-    forms().UnloadAll();
+    forms().unloadAll();
+    platform::ProgramEnd::reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -61,19 +61,19 @@ public:
 void registerCountedGameWindows()
 {
     for (const game::GameVariant* variant : game::allVariants())
-        forms().Register(QString::fromLatin1(variant->name), [variant] { return new CountedGameWindow(*variant); });
+        forms().registerForm(QString::fromLatin1(variant->name), [variant] { return new CountedGameWindow(*variant); });
 }
 
-GameWindow* gameWindow(const char* name) { return dynamic_cast<GameWindow*>(forms().Find(QString::fromLatin1(name))); }
+GameWindow* gameWindow(const char* name) { return forms().find<GameWindow>(QString::fromLatin1(name)); }
 
-Form& form(const char* name) { return *forms().Find(QString::fromLatin1(name)); }
+Form& form(const char* name) { return *forms().find(QString::fromLatin1(name)); }
 
 QWidget& control(const Form& window, const char* name, int index = -1)
 {
-    return *window.FindControl(QString::fromLatin1(name), index)->widget();
+    return *window.findControl(QString::fromLatin1(name), index)->widget();
 }
 
-QString exitCaption(const GameWindow& window) { return window.Get<platform::Button>("cmdExit").text(); }
+QString exitCaption(const GameWindow& window) { return window.control<platform::Button>("cmdExit").text(); }
 
 // A fresh deal as the child sees it: counter 0, every card down, a game on.
 bool dealtAfresh(const GameWindow& window)
@@ -84,7 +84,7 @@ bool dealtAfresh(const GameWindow& window)
             testsupport::slotImage(window, slot).picture() != testsupport::backPicture(window))
             return false;
     return testsupport::counterText(window) == QLatin1String("0") && game.InProgress() &&
-           !window.Get<platform::Button>("cmdNew").isEnabled() && exitCaption(window) == QLatin1String("&Stop");
+           !window.control<platform::Button>("cmdNew").isEnabled() && exitCaption(window) == QLatin1String("&Stop");
 }
 
 // Longer than any late report of a switch takes to arrive (the window
@@ -175,11 +175,11 @@ bool settleOn(QWidget& window)
 // another top-level window covers.
 QPoint bareClientPoint(Form& frame)
 {
-    QWidget* area = frame.MdiArea()->viewport();
+    QWidget* area = frame.mdiArea()->viewport();
     const QRect inner = area->rect().adjusted(20, 20, -20, -20);
     for (QPoint local : {inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight()}) {
         bool covered = false;
-        for (QMdiSubWindow* sub : frame.MdiArea()->subWindowList())
+        for (QMdiSubWindow* sub : frame.mdiArea()->subWindowList())
             covered |= sub->isVisible() && sub->geometry().contains(local);
         for (QWidget* window : testsupport::visibleTopLevelWindows())
             covered |= window != &frame && window->frameGeometry().contains(area->mapToGlobal(local));
@@ -255,22 +255,22 @@ private slots:
         QTRY_COMPARE(frame_->frameGeometry(), frame_->screen()->availableGeometry());
         QVERIFY(onTop(*frame_));
         Form& welcome = form("frmmecenaat1");
-        QVERIFY(welcome.isVisible() && welcome.Outer()->isVisible());
+        QVERIFY(welcome.isVisible() && welcome.outer()->isVisible());
         QVERIFY(testsupport::insideClientArea(welcome));
-        QCOMPARE(forms().ActiveForm(), &welcome);
-        QCOMPARE(frame_->MdiArea()->activeSubWindow(), welcome.Outer());
+        QCOMPARE(forms().activeForm(), &welcome);
+        QCOMPARE(frame_->mdiArea()->activeSubWindow(), welcome.outer());
     }
 
     void welcomeButtonLeadsToTheChooser()
     {
         QVERIFY(testsupport::click(control(form("frmmecenaat1"), "cmdkombinnen")));
-        QTRY_VERIFY(forms().IsLoaded(QStringLiteral("frmSplash")));
+        QTRY_VERIFY(forms().isLoaded(QStringLiteral("frmSplash")));
         Form& chooser = form("frmSplash");
-        QTRY_COMPARE(forms().ActiveForm(), &chooser);
+        QTRY_COMPARE(forms().activeForm(), &chooser);
         QVERIFY(settleOn(*frame_));
-        QVERIFY(chooser.Outer()->isVisible());
-        QVERIFY(!form("frmmecenaat1").Outer()->isVisible());
-        QCOMPARE(frame_->MdiArea()->activeSubWindow(), chooser.Outer());
+        QVERIFY(chooser.outer()->isVisible());
+        QVERIFY(!form("frmmecenaat1").outer()->isVisible());
+        QCOMPARE(frame_->mdiArea()->activeSubWindow(), chooser.outer());
     }
 
     void muntOpensTheCoinsGameInFrontDealt()
@@ -280,7 +280,7 @@ private slots:
         GameWindow& game = *gameWindow("frmmunten");
         QVERIFY(settleOn(game));
         QVERIFY(onTop(game));
-        QCOMPARE(forms().ActiveForm(), &game);
+        QCOMPARE(forms().activeForm(), &game);
         QCOMPARE(activations().value(game.Name()), 1);
         QVERIFY(dealtAfresh(game));
     }
@@ -372,13 +372,13 @@ private slots:
 
         QVERIFY(activate(*frame_, away, frame_));
         QVERIFY(settleOn(*frame_));
-        QCOMPARE(forms().ActiveForm(), &form("frmSplash"));
+        QCOMPARE(forms().activeForm(), &form("frmSplash"));
         // Leaving the game window does nothing to it.
         QCOMPARE(game.game().conditionOf(0), CardCondition::Turned);
 
         QVERIFY(activate(game, back));
         QVERIFY(settleOn(game));
-        QCOMPARE(forms().ActiveForm(), &game);
+        QCOMPARE(forms().activeForm(), &game);
         QCOMPARE(activations().value(game.Name()), before + 1);
         QVERIFY(dealtAfresh(game));
     }
@@ -407,11 +407,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(other.get()));
         QVERIFY(activate(*other, away));
         QVERIFY(settleOn(*other));
-        QCOMPARE(forms().ActiveForm(), &game);
+        QCOMPARE(forms().activeForm(), &game);
 
         QVERIFY(activate(game, back));
         QVERIFY(settleOn(game));
-        QCOMPARE(forms().ActiveForm(), &game);
+        QCOMPARE(forms().activeForm(), &game);
         QCOMPARE(activations().value(game.Name()), before);
         QCOMPARE(game.game().conditionOf(0), CardCondition::Turned);
         QCOMPARE(testsupport::counterText(game), guesses);
@@ -446,7 +446,7 @@ private slots:
         QVERIFY(settleOn(game));
         QVERIFY(!game.isMinimized());
         QVERIFY(onTop(game));
-        QCOMPARE(forms().ActiveForm(), &game);
+        QCOMPARE(forms().activeForm(), &game);
         QCOMPARE(activations().value(game.Name()), before + 1);
         QVERIFY(dealtAfresh(game));
     }
@@ -456,15 +456,15 @@ private slots:
         QPointer<GameWindow> game = gameWindow("frmmunten");
         QVERIFY(testsupport::click(control(*game, "cmdExit")));
         QTRY_COMPARE(exitCaption(*game), QStringLiteral("&Uit"));
-        QVERIFY(game->Get<platform::Button>("cmdNew").isEnabled());
+        QVERIFY(game->control<platform::Button>("cmdNew").isEnabled());
         QVERIFY(testsupport::click(control(*game, "cmdExit")));
-        QTRY_VERIFY(!forms().IsLoaded(QStringLiteral("frmmunten")));
+        QTRY_VERIFY(!forms().isLoaded(QStringLiteral("frmmunten")));
 
         QVERIFY(settleOn(*frame_));
         QVERIFY(onTop(*frame_));
         Form& chooser = form("frmSplash");
-        QCOMPARE(forms().ActiveForm(), &chooser);
-        QCOMPARE(frame_->MdiArea()->activeSubWindow(), chooser.Outer());
+        QCOMPARE(forms().activeForm(), &chooser);
+        QCOMPARE(frame_->mdiArea()->activeSubWindow(), chooser.outer());
     }
 
     // The window system's report that the first window became active comes
@@ -480,7 +480,7 @@ private slots:
 
         QVERIFY(settleOn(notes));
         QVERIFY(onTop(notes));
-        QCOMPARE(forms().ActiveForm(), &notes);
+        QCOMPARE(forms().activeForm(), &notes);
         QCOMPARE(activations().value(coins.Name()), coinsBefore + 1);
         QCOMPARE(activations().value(notes.Name()), notesBefore + 1);
         QVERIFY(dealtAfresh(coins));
@@ -510,7 +510,7 @@ private slots:
         if (!button)
             QSKIP("this window manager draws no close button on a game window");
         QVERIFY(testsupport::clickAtScreen(*button));
-        QTRY_VERIFY(!forms().IsLoaded(QStringLiteral("frmMemory")));
+        QTRY_VERIFY(!forms().isLoaded(QStringLiteral("frmMemory")));
         // The manager gives the focus to the next window first, as it would
         // before a child's next click.
         QTRY_VERIFY(QApplication::activeWindow());
@@ -544,7 +544,7 @@ private slots:
         QCOMPARE(testsupport::clientRect(frame_->winId()).width(), designWidth);
         QTRY_VERIFY(testsupport::frameExtents(frame_->winId()).top() > 0);
         QTest::qWait(kQuietMs);
-        QCOMPARE(frame_->MdiArea()->size(), QSize(platform::pixelsX(9930), platform::pixelsY(6825)));
+        QCOMPARE(frame_->mdiArea()->size(), QSize(platform::pixelsX(9930), platform::pixelsY(6825)));
         const QString off = offCentre(*frame_);
         QVERIFY2(off.isEmpty(), qPrintable(off));
     }

@@ -47,10 +47,10 @@ private slots:
     {
         QCOMPARE(qApp->devicePixelRatio(), 2.0);
         game::registerGameWindows();
-        platform::Forms::Instance().Show("frmmunten");
-        auto& window = dynamic_cast<game::GameWindow&>(*platform::Forms::Instance().Find("frmmunten"));
+        platform::Forms::instance().Show("frmmunten");
+        auto& window = *platform::Forms::instance().find<game::GameWindow>("frmmunten");
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        auto& slot = window.Get<platform::Image>("imgHidden", 0);
+        auto& slot = window.control<platform::Image>("imgHidden", 0);
         slot.raiseClick();
         const QString name = QString::fromLatin1(facePicture(window.game().dealtFace(0)));
         QVERIFY(!name.isEmpty());
@@ -83,7 +83,7 @@ private slots:
         QVERIFY2(dense2 < 1, "the card face is not the 2x picture");
         QVERIFY(dense2 * 3 < blown);
         QVERIFY(dense2 * 3 < own2);
-        platform::Forms::Instance().Unload("frmmunten");
+        platform::Forms::instance().unload("frmmunten");
     }
 };
 
