@@ -1,7 +1,10 @@
 #pragma once
 // The parts every note front shares: flag, lettering, numerals, hologram.
 
-#include "note_painter.h"
+#include "note_design.h"
+
+#include <QPainterPath>
+#include <QRectF>
 
 #include <QString>
 
