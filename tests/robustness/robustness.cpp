@@ -1,13 +1,12 @@
 #include "robustness.h"
 
 #include "deal.h"
+#include "program.h"
 #include "windows.h"
-#include "game/game_windows_registry.h"
 #include "platform/controls/menu.h"
 #include "platform/controls/progressbar.h"
 #include "platform/controls/timer.h"
 #include "shell/frminfo.h"
-#include "shell/shell_windows_registry.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -27,8 +26,6 @@ const QString kFrame = QStringLiteral("MDIForm2");
 const QStringList kAllNames = kGameNames + kChildNames + QStringList{kFrame};
 
 namespace {
-
-int ends = 0;
 
 // Warnings Qt gives for a click nobody takes (a label, a disabled button) or
 // for what the offscreen platform cannot do are expected; anything else is
@@ -50,23 +47,15 @@ void collectMessages(QtMsgType type, const QMessageLogContext& context, const QS
 
 void ProgramFixture::initTestCase()
 {
-    registerShellWindows();
-    game::registerGameWindows();
-    platform::ProgramEnd::setHandler([] { ++ends; });
+    registerWindows();
     previousHandler = qInstallMessageHandler(collectMessages);
 }
 
-int programEnds() { return ends; }
-
-void ProgramFixture::init()
-{
-    ends = 0;
-    unexpectedMessages.clear();
-}
+void ProgramFixture::init() { unexpectedMessages.clear(); }
 
 void ProgramFixture::cleanup()
 {
-    unloadEveryWindow();
+    resetProgram();
     QVERIFY2(unexpectedMessages.isEmpty(), qPrintable(unexpectedMessages.join(QLatin1Char('\n'))));
 }
 

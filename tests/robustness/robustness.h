@@ -5,6 +5,7 @@
 // and pairs are read as the game window tests read them.
 
 #include "game_window_driver.h"
+#include "program.h"
 
 #include "game/game_window.h"
 #include "platform/controls/button.h"
@@ -35,12 +36,9 @@ extern const QStringList kAllNames;
 // reach.
 constexpr int kNeverMs = std::numeric_limits<int>::max();
 
-// How often the program has ended since the test began.
-int programEnds();
-
 // Every robustness test's set-up: the windows registered, the program's ends
-// counted, and after each test every window unloaded and no unexpected
-// message from Qt.
+// counted (endCount), and after each test every window unloaded, the count
+// forgotten and no unexpected message from Qt.
 class ProgramFixture : public QObject {
     Q_OBJECT
 private slots:

@@ -56,13 +56,13 @@ private slots:
                 ticked = true;
                 monkey.target = nullptr;
                 monkey.description = QStringLiteral("tick the countdown");
-                const int endsBefore = programEnds();
+                const int endsBefore = endCount();
                 const int burst = 1 + monkey.below(40);
                 for (int tick = 0; tick < burst && !platform::ProgramEnd::ended(); ++tick)
                     info->Timer1_Timer();
                 if (platform::ProgramEnd::ended()) {
                     ++countdownsEnded;
-                    QCOMPARE(programEnds(), endsBefore + 1);
+                    QCOMPARE(endCount(), endsBefore + 1);
                     for (QWidget* widget : QApplication::topLevelWidgets())
                         QVERIFY2(!widget->isVisible(), qPrintable(widget->objectName() + " outlived the end"));
                     unloadEveryWindow();
@@ -71,7 +71,7 @@ private slots:
                     ++restarts;
                     continue;
                 }
-                QCOMPARE(programEnds(), endsBefore);
+                QCOMPARE(endCount(), endsBefore);
             } else if (frameOpen && monkey.chance(0.004)) {
                 // The main window closed: the shell goes, the games stay.
                 monkey.target = nullptr;

@@ -97,7 +97,7 @@ private slots:
         QVERIFY(!forms().isLoaded(kFrame));
         for (const QString& name : kChildNames)
             QVERIFY2(!forms().isLoaded(name), qPrintable(name));
-        QCOMPARE(programEnds(), 0);
+        QCOMPARE(endCount(), 0);
         QCOMPARE(checkProgram(), QString());
     }
 };
