@@ -176,4 +176,12 @@ void Control::setParentWidget(QWidget* parent)
     widget_->raise();
 }
 
+Control* findControl(const std::vector<Control*>& controls, const QString& name, int index)
+{
+    for (Control* control : controls)
+        if (control->Index() == index && control->object()->objectName() == name)
+            return control;
+    return nullptr;
+}
+
 }  // namespace platform

@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 class QObject;
 class QWidget;
@@ -102,5 +103,8 @@ private:
     QString fontName_;
     std::function<void()> click_;
 };
+
+// The control of that name and array index (-1 outside an array), or nullptr.
+Control* findControl(const std::vector<Control*>& controls, const QString& name, int index = -1);
 
 }  // namespace platform

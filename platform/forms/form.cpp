@@ -45,10 +45,7 @@ Control* Form::controlAt(int position) const
 
 Control* Form::findControl(const QString& name, int index) const
 {
-    for (Control* control : controls_)
-        if (control->Index() == index && control->object()->objectName() == name)
-            return control;
-    return nullptr;
+    return platform::findControl(controls_, name, index);
 }
 
 double Form::textWidth(const QString& text) const

@@ -28,14 +28,6 @@ bool windowed(const ControlDef& def)
            def.type == ControlType::StatusBar || def.type == ControlType::ProgressBar;
 }
 
-Control* findBuilt(const std::vector<Control*>& controls, const QString& name, int index)
-{
-    for (Control* control : controls)
-        if (control->Index() == index && control->object()->objectName() == name)
-            return control;
-    return nullptr;
-}
-
 void setLook(QMainWindow& window, const FormDef& def)
 {
     window.setWindowTitle(QString::fromUtf8(def.caption));
@@ -119,7 +111,7 @@ FormContents buildForm(QMainWindow& window, const FormDef& def)
         }
         QWidget* parent = &window;
         if (control.container)
-            parent = findBuilt(controls, QString::fromLatin1(control.container), control.containerIndex)->widget();
+            parent = findControl(controls, QString::fromLatin1(control.container), control.containerIndex)->widget();
         controls.push_back(createControl(control, parent, &window));
     }
 
