@@ -1,7 +1,7 @@
 // What every control adds to its Qt object: unrounded twips, numbers by name, its design font, its click.
 #include "platform/controls/control.h"
 
-#include "platform/forms/handler.h"
+#include "platform/controls/handler.h"
 
 #include "platform/text/fonts.h"
 #include "platform/desktop/screen.h"

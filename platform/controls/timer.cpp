@@ -1,7 +1,7 @@
 // A timer control.
 #include "platform/controls/timer.h"
 
-#include "platform/forms/handler.h"
+#include "platform/controls/handler.h"
 
 namespace platform {
 

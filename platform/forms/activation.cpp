@@ -1,7 +1,7 @@
 #include "platform/forms/activation.h"
 
 #include "platform/forms/form.h"
-#include "platform/forms/handler.h"
+#include "platform/controls/handler.h"
 
 #include <QApplication>
 #include <QMdiArea>

@@ -2,7 +2,7 @@
 
 #include "platform/accessibility/accessibility.h"
 #include "platform/controls/control.h"
-#include "platform/controls/controlfactory.h"
+#include "platform/forms/controlfactory.h"
 #include "platform/controls/menu.h"
 #include "platform/controls/palettes.h"
 #include "platform/forms/clientarea.h"

@@ -1,5 +1,5 @@
 // Builds one control from its design values.
-#include "platform/controls/controlfactory.h"
+#include "platform/forms/controlfactory.h"
 
 #include "platform/controls/button.h"
 #include "platform/controls/frame.h"

@@ -1,4 +1,4 @@
-#include "platform/forms/handler.h"
+#include "platform/controls/handler.h"
 
 #include <QtGlobal>
 
