@@ -6,20 +6,12 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QWidget>
 
 #include <optional>
 
 namespace game {
 namespace {
-
-// A frame that shows on the blue back and on every face: yellow inside a
-// black edge, thick enough to see from afar.
-const QColor kFrameEdge(0, 0, 0);
-const QColor kFrameFill(255, 230, 0);
-constexpr int kEdgeWidth = 2;
-constexpr int kFillWidth = 4;
 
 std::vector<CardArea> areasOf(const std::vector<QAbstractButton*>& cards)
 {
@@ -206,7 +198,6 @@ bool AccessibleBoard::eventFilter(QObject* watched, QEvent* event)
     const int slot = slotOf(watched);
     if (slot < 0)
         return QObject::eventFilter(watched, event);
-    auto* card = controls_.cards[size_t(slot)];
     switch (event->type()) {
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -225,37 +216,11 @@ bool AccessibleBoard::eventFilter(QObject* watched, QEvent* event)
             toldHowToPlay_ = true;
             announcer_.announce(kHowToPlay);
         }
-        card->update();
-        break;
-    case QEvent::FocusOut:
-        card->update();
-        break;
-    case QEvent::Paint:
-        if (card->hasFocus()) {
-            // The card paints itself first; the frame goes on top.
-            static_cast<QObject*>(card)->event(event);
-            paintFocusFrame(card);
-            return true;
-        }
         break;
     default:
         break;
     }
     return QObject::eventFilter(watched, event);
-}
-
-// Black, yellow, black rings along the card's edge.
-void AccessibleBoard::paintFocusFrame(QWidget* card)
-{
-    QPainter painter(card);
-    QRect outer = card->rect();
-    for (const auto& [colour, width] : {std::pair{kFrameEdge, kEdgeWidth}, std::pair{kFrameFill, kFillWidth},
-                                        std::pair{kFrameEdge, kEdgeWidth}}) {
-        const QRect inner = outer.adjusted(width, width, -width, -width);
-        painter.setClipRegion(QRegion(outer).subtracted(QRegion(inner)));
-        painter.fillRect(outer, colour);
-        outer = inner;
-    }
 }
 
 }  // namespace game

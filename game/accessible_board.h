@@ -67,7 +67,6 @@ private:
     QString counterPhrase() const;
     void nameCard(int slot);
     void nameCounter();
-    void paintFocusFrame(QWidget* card);
 
     BoardControls controls_;
     const MemoryGame& game_;

@@ -97,13 +97,34 @@ void Image::prepareStretched(const Picture& picture) const
 
 void Image::paintEvent(QPaintEvent*)
 {
-    if (!picture_ || picture_->isNull())
-        return;
     QPainter painter(this);
-    if (stretch_)
-        painter.drawPixmap(0, 0, stretchedPicture(*picture_));
-    else
-        painter.drawPixmap(0, 0, *picture_);
+    if (picture_ && !picture_->isNull()) {
+        if (stretch_)
+            painter.drawPixmap(0, 0, stretchedPicture(*picture_));
+        else
+            painter.drawPixmap(0, 0, *picture_);
+    }
+    if (hasFocus())
+        paintFocusFrame(painter);
+}
+
+// Black, yellow, black rings along the edge: they show on a card's blue back
+// and on every face, thick enough to see from afar. Only an image that takes
+// the keyboard focus (a card of a board) ever draws them.
+void Image::paintFocusFrame(QPainter& painter) const
+{
+    static const QColor edge(0, 0, 0);
+    static const QColor fill(255, 230, 0);
+    constexpr int kEdgeWidth = 2;
+    constexpr int kFillWidth = 4;
+    QRect outer = rect();
+    for (const auto& [colour, width] : {std::pair{edge, kEdgeWidth}, std::pair{fill, kFillWidth},
+                                        std::pair{edge, kEdgeWidth}}) {
+        const QRect inner = outer.adjusted(width, width, -width, -width);
+        painter.setClipRegion(QRegion(outer).subtracted(QRegion(inner)));
+        painter.fillRect(outer, colour);
+        outer = inner;
+    }
 }
 
 bool Image::event(QEvent* event)

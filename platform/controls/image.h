@@ -15,6 +15,8 @@
 #include <QHash>
 #include <QPixmap>
 
+class QPainter;
+
 namespace platform {
 
 class Image : public QAbstractButton, public Control {
@@ -34,6 +36,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void paintFocusFrame(QPainter& painter) const;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
