@@ -14,15 +14,14 @@
 namespace platform {
 
 Form::Form(const FormDef& definition)
-    : name_(QString::fromLatin1(definition.name)),
-      kind_(definition.kind),
+    : kind_(definition.kind),
       border_(definition.border),
       opensMaximised_(definition.maximised),
       centredOnScreen_(definition.centredOnScreen),
       frame_(kind_ == FormKind::MdiChild ? nullptr : new WindowFrame(*this)),
       geometry_(*this, kind_, border_, definition.rect, frame_)
 {
-    setObjectName(name_);
+    setObjectName(QString::fromLatin1(definition.name));
     Tag = QString::fromUtf8(definition.tag);
     FormContents contents = buildForm(*this, definition);
     controls_ = std::move(contents.controls);

@@ -27,7 +27,8 @@ public:
     explicit Form(const FormDef& definition);
     ~Form() override;
 
-    const QString& Name() const { return name_; }
+    // The design name, kept as the Qt object name.
+    QString Name() const { return objectName(); }
     FormKind kind() const { return kind_; }
     bool opensMaximised() const { return opensMaximised_; }
     // A child window drawn with the raised edge of a fixed dialog.
@@ -87,7 +88,6 @@ private:
     // Puts the window where its box says, its status bars along the bottom.
     void place();
 
-    QString name_;
     FormKind kind_;
     Border border_;
     bool opensMaximised_;
@@ -103,7 +103,7 @@ T& Form::control(const QString& name, int index) const
 {
     auto* control = dynamic_cast<T*>(findControl(name, index));
     if (!control)
-        throw std::logic_error("window " + name_.toStdString() + " has no control " +
+        throw std::logic_error("window " + Name().toStdString() + " has no control " +
                                name.toStdString() + "(" + std::to_string(index) + ")");
     return *control;
 }

@@ -130,16 +130,7 @@ void Forms::unload(const QString& name)
     Form* form = find(name);
     if (!form)
         return;
-    // The child windows live inside the frame and go with it.
-    if (form == frame_)
-        unloadChildren();
-    loaded_.erase(name);
-    activation_.forget(*form);
-    // The frame lingers until deleted; a child loaded meanwhile must not
-    // land in it.
-    if (frame_ == form)
-        frame_ = nullptr;
-    form->stopInput();
+    release(*form);
     QWidget* outer = form->outer();
     // A top-level window is closed, not just hidden, so that the program
     // ends when its last window goes.
@@ -158,19 +149,28 @@ void Forms::unloadAll()
 
 void Forms::closed(Form* form)
 {
-    form->stopInput();
-    if (form == frame_) {
+    const bool frame = form == frame_;
+    release(*form);
+    // The other top-level windows delete themselves on closing.
+    if (frame)
+        form->deleteLater();
+}
+
+// The window leaves the registry, unloaded or closed: its input stops, the
+// frame takes its child windows along, and its closing, if it comes later,
+// has nothing left to do.
+void Forms::release(Form& form)
+{
+    disconnect(&form, &Form::closed, this, nullptr);
+    form.stopInput();
+    // The child windows live inside the frame and go with it; the frame
+    // lingers until deleted, and a child loaded meanwhile must not land in it.
+    if (&form == frame_) {
         unloadChildren();
         frame_ = nullptr;
-        form->deleteLater();
     }
-    for (auto it = loaded_.begin(); it != loaded_.end(); ++it) {
-        if (it->second == form) {
-            loaded_.erase(it);
-            break;
-        }
-    }
-    activation_.forget(*form);
+    std::erase_if(loaded_, [&form](const auto& entry) { return entry.second == &form; });
+    activation_.forget(form);
 }
 
 }  // namespace platform

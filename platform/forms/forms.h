@@ -54,6 +54,7 @@ public:
 private:
     Forms() = default;
     void closed(Form* form);
+    void release(Form& form);
     static void unminimise(QWidget& window);
     QMdiSubWindow* attachChild(Form& child);
     void unloadWhere(const std::function<bool(const Form&)>& chosen);
