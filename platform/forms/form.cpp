@@ -8,7 +8,6 @@
 #include "platform/forms/statusbardock.h"
 
 #include <QCloseEvent>
-#include <QMdiSubWindow>
 #include <QPlatformSurfaceEvent>
 
 namespace platform {
@@ -63,12 +62,7 @@ void Form::stopInput()
     }
 }
 
-QWidget* Form::outer()
-{
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        return sub;
-    return this;
-}
+QWidget* Form::outer() { return &geometry_.outer(); }
 
 void Form::setLeft(double twips) { moveTo(twips, geometry_.top()); }
 void Form::setTop(double twips) { moveTo(geometry_.left(), twips); }

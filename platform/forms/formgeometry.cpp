@@ -18,7 +18,6 @@ FormGeometry::FormGeometry(QMainWindow& window, FormKind kind, Border border, co
 {
 }
 
-// The sub-window of a child window, the window itself otherwise.
 QWidget& FormGeometry::outer() const
 {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(window_.parentWidget()))

@@ -41,13 +41,15 @@ public:
     // window here is placed by its centre. Only moved: the child may have
     // resized the main window meanwhile.
     void keepCentre(QSize growth);
+    // The widget placed on the screen: the sub-window of a child window, the
+    // window itself otherwise.
+    QWidget& outer() const;
 
 private:
     // What lies around the client area within the outer box.
     QMargins outerMargins() const;
     double marginsX() const;
     double marginsY() const;
-    QWidget& outer() const;
 
     QMainWindow& window_;
     FormKind kind_;
