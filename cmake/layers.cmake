@@ -5,9 +5,10 @@
 # higher layer is then simply not there for a lower one: including it fails
 # to build. CMake has no such switch of its own, hence the links.
 
-# memorie_layer_folders(<target> <folder>...): the folders, relative to the
-# source tree, whose headers the target offers to the layers above it.
-function(memorie_layer_folders target)
+# memorie_layer(<target> <folder>...): makes the target a layer of the
+# program: the folders, relative to the source tree, whose headers it offers
+# to the layers above it, and the warnings every layer is built with.
+function(memorie_layer target)
   set(root ${CMAKE_BINARY_DIR}/layers/${target})
   foreach(folder ${ARGN})
     get_filename_component(parent ${root}/${folder} DIRECTORY)
