@@ -10,8 +10,11 @@
 #include <array>
 #include <chrono>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <set>
+#include <string>
+#include <string_view>
 #include <thread>
 
 namespace platform {
@@ -37,12 +40,19 @@ xcb_connection_t* connection()
     return x11 ? x11->connection() : nullptr;
 }
 
+// An atom is the X server's for good once interned: each is asked for once,
+// not on every window (the program has one connection, Qt's).
 xcb_atom_t atom(xcb_connection_t* c, const char* name)
 {
+    static std::map<std::string, xcb_atom_t, std::less<>> interned;
+    if (const auto known = interned.find(std::string_view(name)); known != interned.end())
+        return known->second;
     xcb_intern_atom_reply_t* reply =
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
     const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     free(reply);
+    if (found != XCB_ATOM_NONE)
+        interned.emplace(name, found);
     return found;
 }
 
